@@ -1,7 +1,7 @@
 // velmora [--home DIR] [--script FILE] [--headless] [--size WxH]
 // The drafting program: its window, or with --script a session replayed without one.
-#include "app/home_folder.h"
 #include "qt/velmora_session.h"
+#include "state/home_folder.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -7,11 +7,11 @@
 //   velmora-cli [--home DIR] png IN OUT [--view V] [--size WxH]  a view as the window paints it
 // A drawing that cannot be read gives one line naming the file, the line and what is wrong, and a non-zero
 // exit; OUT is then neither created nor touched. A FIFO, device or directory is refused at once.
-#include "app/drawing_store.h"
-#include "app/home_folder.h"
 #include "app/sample_drawing.h"
 #include "model/drawing_file.h"
 #include "model/file_io.h"
+#include "state/drawing_store.h"
+#include "state/home_folder.h"
 
 #ifdef VELMORA_CLI_PICTURES
 #include "qt/plan_export.h"

@@ -13,10 +13,8 @@
 // FinishTwentyRooms time a design room dropped with the mouse and FINISH Design Rooms of 20 rooms.
 #include "drawing_generator.h"
 
-#include "app/app_state.h"
-#include "app/drawing_store.h"
 #include "app/program.h"
-#include "app/undo_store.h"
+#include "app/tool_kinds.h"
 #include "building/design_room_commands.h"
 #include "building/finish_commands.h"
 #include "building/opening_commands.h"
@@ -26,10 +24,13 @@
 #include "model/drawing_objects.h"
 #include "platform/scripted_ui.h"
 #include "qt/backing_image.h"
+#include "state/app_state.h"
+#include "state/drawing_store.h"
+#include "state/undo_store.h"
 #include "tools/drawing_tool.h"
 #include "tools/line_commands.h"
 #include "tools/tool_install.h"
-#include "view/drawing_window.h"
+#include "window/drawing_window.h"
 
 #include <QGuiApplication>
 
@@ -67,6 +68,7 @@ public:
         S.SheetWidth = SheetW;
         S.SheetHeight = SheetH;
         S.CurrentView = ViewGround;
+        InstallToolKinds(S);
         S.ZoomState = 2;
         Ui.SetClientSize({ClientWidth, ClientHeight});
         Ui.SetWindowCanvas(Picture.GetCanvas());

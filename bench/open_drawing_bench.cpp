@@ -15,9 +15,9 @@
 #include "drawing_generator.h"
 
 #include "app/drawing_open.h"
-#include "app/home_folder.h"
 #include "app/program.h"
 #include "platform/scripted_ui.h"
+#include "state/home_folder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,11 +14,11 @@
 // the full repaints are saved as PREFIX-<objects>.png.
 #include "drawing_generator.h"
 
-#include "app/app_state.h"
 #include "model/drawing_objects.h"
 #include "platform/scripted_ui.h"
 #include "qt/backing_image.h"
-#include "view/drawing_window.h"
+#include "state/app_state.h"
+#include "window/drawing_window.h"
 
 #include <QGuiApplication>
 #include <QImage>

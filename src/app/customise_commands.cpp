@@ -1,8 +1,8 @@
 #include "app/customise_commands.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/settings_files.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/settings_files.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -47,23 +47,6 @@ bool AskMeasuringSystem(AppState& state, Ui& ui) {
     std::string error;
     WriteOrReport(ui, WriteSettingsLine(state.HomePath, "METRIC.CFG", error, "%d", state.MetricFlag), error);
     return true;
-}
-
-std::optional<Colorref> ChooseColour(AppState& state, Ui& ui, Colorref initial) {
-    std::vector<Colorref> custom;
-    if (auto stored = ReadSettings(state.HomePath, "CUSTCOL.CFG"))
-        for (double n : stored->Numbers)
-            custom.push_back(static_cast<Colorref>(n));
-    const std::optional<Colorref> chosen = ui.ChooseColour(initial, custom);
-    std::string text;
-    for (Colorref c : custom)
-        text += std::to_string(c) + "\n";
-    std::string error;
-    WriteOrReport(ui, WriteSettingsText(state.HomePath, "CUSTCOL.CFG", text, error), error);
-    if (chosen)
-        ui.SetPanel(0, state.DrawingReady >= 2 ? "GUIDE: Select a function or view"
-                                               : "Press FILE/NEW or FILE/OPEN");
-    return chosen;
 }
 
 DimensionSettings ReadDimensionSettings(const std::filesystem::path& home, int metricFlag) {
@@ -186,13 +169,6 @@ void CmDefrmtextExecute(AppState& state, Ui& ui) {
                   WriteDimensionSettings(state.HomePath, state.MetricFlag,
                                          TTRoomtextdlg::Result(dialog, current), error),
                   error);
-}
-
-TextSettings ReadTextDefaults(AppState& state) {
-    const TextSettings stored = ReadTextSettings(state.HomePath).value_or(TextSettings{});
-    state.DefaultFontName = stored.FontName;
-    state.ItalicFlag = stored.Italic;
-    return stored;
 }
 
 std::optional<Colorref> CmDeftextExecute(AppState& state, Ui& ui, Colorref textColour) {

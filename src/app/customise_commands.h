@@ -3,10 +3,12 @@
 // file under CFG/; the new values take effect when the commands that use them next read the file.
 #pragma once
 
-#include "app/app_state.h"
-#include "app/settings_files.h"
 #include "dialogs/customise_dialogs.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
+#include "state/custom_colours.h"
+#include "state/settings_files.h"
+#include "state/text_defaults.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,17 +19,9 @@ namespace velmora {
 // choice in MetricFlag and METRIC.CFG. False when the user cancelled; true at once with a drawing open.
 bool AskMeasuringSystem(AppState& state, Ui& ui);
 
-// The colour chooser with the custom colours of CUSTCOL.CFG, saved back afterwards. On O K the guide line
-// tells the user what to do next.
-std::optional<Colorref> ChooseColour(AppState& state, Ui& ui, Colorref initial);
-
 DimensionSettings ReadDimensionSettings(const std::filesystem::path& home, int metricFlag);
 bool WriteDimensionSettings(const std::filesystem::path& home, int metricFlag, const DimensionSettings& d,
                             std::string& error);
-
-// Reads TEXT.CFG into the text defaults (DefaultFontName, ItalicFlag) and returns what it read; a missing
-// or unreadable file gives the fallback font, upright.
-TextSettings ReadTextDefaults(AppState& state);
 
 void CmDefclrsExecute(AppState& state, Ui& ui);
 void CmDefroomclrsExecute(AppState& state, Ui& ui);

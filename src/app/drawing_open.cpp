@@ -1,18 +1,18 @@
 #include "app/drawing_open.h"
 
 #include "app/customise_commands.h"
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/overlays.h"
 #include "app/program.h"
-#include "app/recent_files.h"
-#include "app/settings_files.h"
-#include "app/undo_store.h"
 #include "app/view_commands.h"
 #include "model/file_io.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/overlays.h"
+#include "state/recent_files.h"
+#include "state/settings_files.h"
+#include "state/undo_store.h"
 #include "tools/drawing_tool.h"
 #include "tools/tool_install.h"
-#include "view/drawing_window.h"
+#include "window/drawing_window.h"
 
 namespace velmora {
 
@@ -189,6 +189,15 @@ OpenOutcome OpenPreparedDrawing(Program& program, const std::string& name, OpenS
 OpenOutcome OpenDrawingByName(Program& program, const std::string& name) {
     PrepareForOpening(program);
     return OpenPreparedDrawing(program, name, OpenSource::Recent);
+}
+
+void SaveCurrentBeforeLeaving(AppState& s, Ui& ui) {
+    if (s.DrawingObjects.ObjectCount() <= 5) return;
+    if (s.CurrentView == ViewSite) {
+        InstallTool(s, ui, ModePick);
+        if (s.CurrentTool) s.CurrentTool->Operation(ViewSite);
+    }
+    WriteDrawing(s, ui, ModeWorking);
 }
 
 } // namespace velmora

@@ -12,6 +12,12 @@ namespace velmora {
 
 class Program;
 class TFlist;
+class Ui;
+struct AppState;
+
+// Writes the open drawing before it is left (the site plan re-centred first). Nothing to write when no
+// drawing is loaded.
+void SaveCurrentBeforeLeaving(AppState& state, Ui& ui);
 
 // The guide line while no drawing is open: what the user can do next.
 inline constexpr const char* NoDrawingGuide =

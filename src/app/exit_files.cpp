@@ -1,8 +1,8 @@
 #include "app/exit_files.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/recent_files.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/recent_files.h"
 
 namespace velmora {
 

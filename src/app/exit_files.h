@@ -3,8 +3,8 @@
 // order; the file commands give them their full behaviour.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 

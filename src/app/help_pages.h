@@ -2,9 +2,9 @@
 // (an external viewer in the Qt front end); only their names are fixed here.
 #pragma once
 
-#include "app/app_state.h"
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "app/open_commands.h"
 
 #include "app/drawing_open.h"
-#include "app/keep_changes.h"
 #include "app/program.h"
-#include "app/recent_files.h"
+#include "state/keep_changes.h"
+#include "state/recent_files.h"
 
 #include <filesystem>
 

@@ -1,13 +1,13 @@
 // Display mode and overlays: how the walls of the plan views are drawn, and which floors are drawn faintly
 // under the working floor.
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/overlays.h"
 #include "app/program.h"
 #include "app/view_commands.h"
 #include "app/view_window.h"
 #include "dialogs/display_mode_dialog.h"
 #include "dialogs/overlay_dialog.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/overlays.h"
 #include "tools/tool_install.h"
 
 namespace velmora {

@@ -2,13 +2,15 @@
 
 #include "app/help_pages.h"
 #include "app/menu_table.h"
-#include "app/wizard_sequence.h"
+#include "app/tool_kinds.h"
+#include "state/wizard_progress.h"
 #include "tools/drawing_tool.h"
-#include "view/drawing_window.h"
+#include "window/drawing_window.h"
 
 namespace velmora {
 
 Program::Program(AppState& state, Ui& ui) : S(state), U(ui) {
+    InstallToolKinds(S);
     RegisterCommands();
 }
 

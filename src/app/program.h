@@ -3,11 +3,12 @@
 // the Ui. The Qt front end and session scripts drive the same object.
 #pragma once
 
-#include "app/app_state.h"
 #include "app/command_registry.h"
 #include "platform/canvas.h"
 #include "platform/keys.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
+#include "window/window_events.h"
 
 #include <memory>
 #include <optional>
@@ -17,9 +18,6 @@
 namespace velmora {
 
 class TMDIChild;
-
-enum class MouseButton { Left, Right };
-enum class ScrollRequest { LineUp, LineDown, PageUp, PageDown, ThumbPosition, ThumbTrack, Other };
 
 class Program {
 public:

@@ -1,9 +1,9 @@
 #include "app/save_commands.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/settings_files.h"
 #include "dialogs/save_as_dialog.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/settings_files.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
 // Save, Save As, the autosave and autoscroll switches of the File menu, and the File menu's checks.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 

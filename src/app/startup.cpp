@@ -1,18 +1,18 @@
 // Start-up and exit of the frame.
 #include "app/drawing_open.h"
-#include "app/drawing_store.h"
 #include "app/exit_files.h"
-#include "app/leftover_files.h"
 #include "app/menu_table.h"
 #include "app/open_commands.h"
 #include "app/program.h"
-#include "app/recent_files.h"
-#include "app/settings_bounds.h"
-#include "app/settings_files.h"
-#include "app/undo_store.h"
+#include "state/drawing_store.h"
+#include "state/leftover_files.h"
+#include "state/recent_files.h"
+#include "state/settings_bounds.h"
+#include "state/settings_files.h"
+#include "state/undo_store.h"
 #include "tools/drawing_tool.h"
 #include "tools/tool_install.h"
-#include "view/drawing_window.h"
+#include "window/drawing_window.h"
 
 #include <filesystem>
 

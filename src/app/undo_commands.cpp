@@ -1,13 +1,13 @@
 #include "app/undo_commands.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/undo_store.h"
+#include "model/units.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/undo_store.h"
 #include "tools/drawing_tool.h"
 #include "tools/tool_install.h"
-#include "view/drawing_window.h"
-#include "view/units.h"
 #include "view/view_mapping.h"
+#include "window/drawing_window.h"
 
 namespace velmora {
 

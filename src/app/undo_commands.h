@@ -3,8 +3,8 @@
 // wall tool ready to go on from there.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 

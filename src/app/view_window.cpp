@@ -1,13 +1,13 @@
 #include "app/view_window.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
 #include "app/program.h"
-#include "app/settings_files.h"
-#include "app/view_centring.h"
+#include "building/view_centring.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/settings_files.h"
 #include "tools/drawing_tool.h"
 #include "tools/tool_install.h"
-#include "view/drawing_window.h"
+#include "window/drawing_window.h"
 
 namespace velmora {
 

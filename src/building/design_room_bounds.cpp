@@ -1,7 +1,7 @@
 #include "building/design_room_bounds.h"
 
-#include "app/settings_files.h"
 #include "model/drawing_objects.h"
+#include "state/settings_files.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // read the files back.
 #pragma once
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 #include "building/design_room_commands.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/settings_files.h"
-#include "app/undo_store.h"
-#include "app/wizard_sequence.h"
 #include "building/design_room_tool.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/settings_files.h"
+#include "state/undo_store.h"
+#include "state/wizard_progress.h"
 #include "tools/tool_install.h"
 
 #include <cstdio>

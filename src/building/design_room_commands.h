@@ -2,9 +2,9 @@
 // Room Size and Layout Grid. Each installs the design-room tool at the step of its command.
 #pragma once
 
-#include "app/app_state.h"
 #include "building/design_room_bounds.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 #include <string>
 

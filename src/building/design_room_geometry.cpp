@@ -1,7 +1,7 @@
 #include "building/design_room_geometry.h"
 
 #include "building/internal_wall_faces.h"
-#include "view/units.h"
+#include "model/units.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -135,14 +135,6 @@ bool IsDesignRoom(const TObj& o) {
 
 RoomRect RectOf(const TObj& room) {
     return {room.X1, room.Y1, room.X2, room.Y2};
-}
-
-int MinRoomSide(int metricFlag) {
-    return metricFlag == 1 ? 200 : 8 * 24;
-}
-
-int MaxRoomSide(int metricFlag) {
-    return metricFlag == 1 ? 30000 : 98 * 12 * 24;
 }
 
 std::string RoomSizeText(std::int64_t size, int metricFlag) {

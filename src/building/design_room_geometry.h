@@ -21,11 +21,6 @@ struct RoomRect {
 bool IsDesignRoom(const TObj& o); // kinds 29000 and 29001
 RoomRect RectOf(const TObj& room);
 
-// The smallest side a room may have, in world units: 200 mm, or 8 inches.
-int MinRoomSide(int metricFlag);
-// The largest side the room dialog accepts: 30000 mm, or 98 feet.
-int MaxRoomSide(int metricFlag);
-
 // A room's width or length as its label shows it: millimetres, or feet, inches and eighths.
 std::string RoomSizeText(std::int64_t size, int metricFlag);
 

@@ -1,14 +1,15 @@
 #include "building/design_room_tool.h"
 
-#include "app/drawing_store.h"
-#include "app/settings_files.h"
-#include "app/undo_store.h"
 #include "building/design_room_bounds.h"
 #include "building/design_room_commands.h"
 #include "building/finish_commands.h"
+#include "dialogs/design_room_dialogs.h"
 #include "model/drawing_objects.h"
-#include "view/drawing_window.h"
-#include "view/units.h"
+#include "model/units.h"
+#include "state/drawing_store.h"
+#include "state/settings_files.h"
+#include "state/undo_store.h"
+#include "view/tool_window.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,9 +4,9 @@
 // changes the drawing, so a wall that cannot be made leaves every neighbour as it was.
 #pragma once
 
-#include "building/wall_types.h"
 #include "model/drawing_objects.h"
 #include "model/object_list.h"
+#include "state/wall_types.h"
 
 #include <optional>
 

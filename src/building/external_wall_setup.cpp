@@ -1,13 +1,13 @@
 #include "building/external_wall_setup.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/settings_files.h"
-#include "app/wizard_sequence.h"
 #include "building/external_wall_tool.h"
-#include "building/wall_types.h"
 #include "dialogs/ext_wall_dialogs.h"
 #include "model/drawing_objects.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/settings_files.h"
+#include "state/wall_types.h"
+#include "state/wizard_progress.h"
 #include "tools/tool_install.h"
 
 namespace velmora {

@@ -3,8 +3,8 @@
 // corner of the window where a run usually starts.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 

@@ -1,16 +1,16 @@
 #include "building/external_wall_tool.h"
 
-#include "app/drawing_store.h"
-#include "app/floor_area.h"
-#include "app/keep_changes.h"
-#include "app/view_centring.h"
 #include "building/external_wall_plan.h"
 #include "building/finish_walls.h"
+#include "building/floor_area.h"
+#include "building/view_centring.h"
 #include "building/wall_ahead.h"
 #include "building/wall_geometry.h"
-#include "building/wall_types.h"
 #include "model/drawing_objects.h"
-#include "view/length_question.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/wall_types.h"
+#include "tools/length_question.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,13 +1,13 @@
 #include "building/finish_commands.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/undo_store.h"
-#include "app/wizard_sequence.h"
 #include "model/drawing_objects.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/undo_store.h"
+#include "state/wizard_progress.h"
 #include "tools/drawing_tool.h"
 #include "tools/tool_install.h"
-#include "view/drawing_window.h"
+#include "view/tool_window.h"
 
 #include <algorithm>
 
@@ -55,7 +55,7 @@ const TObj* NeighbourOf(const TFlist& list, const TInwallobj& w, const TObj& roo
 
 } // namespace
 
-void CmLockdroomsExecute(AppState& s, Ui& ui, TMDIChild* window) {
+void CmLockdroomsExecute(AppState& s, Ui& ui, ToolWindow* window) {
     if (s.DrawingReady != 2) return;
     s.LastCommand = 260;
     if (!IsFloorPlan(s.CurrentView)) {

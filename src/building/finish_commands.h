@@ -2,14 +2,14 @@
 // one finished room taken back into a design room with only what finishing made for it removed.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 
-class TMDIChild;
+class ToolWindow;
 
-void CmLockdroomsExecute(AppState& state, Ui& ui, TMDIChild* window);
+void CmLockdroomsExecute(AppState& state, Ui& ui, ToolWindow* window);
 void CmChangedroomsExecute(AppState& state, Ui& ui);
 
 // The finished room at list index becomes a design room (29001) again; its own internal walls, labels and

@@ -1,10 +1,10 @@
 #include "building/finish_rooms.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
 #include "building/finish_walls.h"
 #include "building/internal_wall_faces.h"
 #include "model/drawing_objects.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
 #include "tools/dimension_settings.h"
 
 #include <algorithm>

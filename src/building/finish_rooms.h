@@ -5,9 +5,9 @@
 // room's number in Aux, which is how ALTER finds it again.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 

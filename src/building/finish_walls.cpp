@@ -1,12 +1,12 @@
 #include "building/finish_walls.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/settings_files.h"
 #include "building/external_wall_tool.h"
 #include "building/finish_marks.h"
-#include "building/wall_types.h"
 #include "model/drawing_objects.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/settings_files.h"
+#include "state/wall_types.h"
 
 namespace velmora {
 

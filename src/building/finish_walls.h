@@ -3,8 +3,8 @@
 // made as walls, each running clockwise with its inner lines facing the house; the marks then go.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 

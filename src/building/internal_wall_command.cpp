@@ -1,8 +1,8 @@
 #include "building/internal_wall_command.h"
 
-#include "app/drawing_store.h"
 #include "building/internal_wall_tool.h"
 #include "dialogs/double_line_dialog.h"
+#include "state/drawing_store.h"
 #include "tools/tool_install.h"
 
 namespace velmora {

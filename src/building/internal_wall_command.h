@@ -1,8 +1,8 @@
 // Draw Internal Wall: the width and side dialog, then the internal-wall tool waiting for its start point.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 #include <functional>
 

@@ -2,12 +2,12 @@
 // end to end (whose width it takes), their corners, the T-junctions at its ends - and only a wall that can
 // be made changes the drawing: the neighbours are replaced, the wall and its stop end appended, the view
 // saved.
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
 #include "building/internal_wall_faces.h"
 #include "building/internal_wall_tool.h"
 #include "dialogs/double_line_dialog.h"
 #include "model/drawing_file.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
 #include "tools/segment_geometry.h"
 
 #include <algorithm>

@@ -2,13 +2,13 @@
 // the rubber band of angled walls and the stop end that Escape leaves at a free end of the run.
 #include "building/internal_wall_tool.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/undo_store.h"
 #include "building/finish_rooms.h"
 #include "building/internal_wall_faces.h"
 #include "dialogs/double_line_dialog.h"
-#include "view/units.h"
+#include "model/units.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/undo_store.h"
 
 #include <cstdlib>
 

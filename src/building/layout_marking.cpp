@@ -1,15 +1,15 @@
 #include "building/layout_marking.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/undo_store.h"
-#include "app/wizard_sequence.h"
 #include "building/design_room_bounds.h"
 #include "building/external_wall_setup.h"
 #include "building/external_wall_tool.h"
 #include "model/drawing_objects.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/undo_store.h"
+#include "state/wizard_progress.h"
 #include "tools/line_commands.h"
-#include "view/drawing_window.h"
+#include "view/tool_window.h"
 
 #include <optional>
 
@@ -48,7 +48,7 @@ std::optional<Point> GroupCorner(const TFlist& list) {
 
 } // namespace
 
-void CmExtwallExecute(AppState& s, Ui& ui, TMDIChild* window) {
+void CmExtwallExecute(AppState& s, Ui& ui, ToolWindow* window) {
     if (s.DrawingReady != 2) return;
     s.LastCommand = 260;
     if (s.CurrentView != ViewLayout && s.CurrentView != ViewLayoutMarking) {

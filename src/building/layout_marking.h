@@ -3,14 +3,14 @@
 // the wall type both come before anything changes, so No or Cancel leave the drawing as it was.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 
-class TMDIChild;
+class ToolWindow;
 
 // window: the drawing window whose read-out then measures from the top-left corner of the room group.
-void CmExtwallExecute(AppState& state, Ui& ui, TMDIChild* window);
+void CmExtwallExecute(AppState& state, Ui& ui, ToolWindow* window);
 
 } // namespace velmora

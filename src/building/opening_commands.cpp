@@ -1,12 +1,12 @@
 #include "building/opening_commands.h"
 
-#include "app/keep_changes.h"
-#include "building/opening_settings.h"
 #include "building/opening_tool.h"
 #include "dialogs/door_defaults_dialog.h"
 #include "dialogs/door_detail_dialogs.h"
 #include "dialogs/door_type_dialog.h"
 #include "dialogs/window_dialog.h"
+#include "state/keep_changes.h"
+#include "state/opening_settings.h"
 #include "tools/tool_install.h"
 
 #include <algorithm>

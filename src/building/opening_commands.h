@@ -2,8 +2,8 @@
 // door tool set up to place it with Enter.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 #include <functional>
 

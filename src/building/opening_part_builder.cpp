@@ -1,6 +1,6 @@
 #include "building/opening_part_builder.h"
 
-#include "building/opening_settings.h"
+#include "state/opening_settings.h"
 
 namespace velmora {
 

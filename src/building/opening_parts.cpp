@@ -2,7 +2,7 @@
 
 #include "building/opening_door_parts.h"
 #include "building/opening_part_builder.h"
-#include "view/units.h"
+#include "model/units.h"
 
 #include <string>
 

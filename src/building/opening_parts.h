@@ -4,8 +4,8 @@
 // the wall's element number and the opening's number, so other commands can treat them as one unit.
 #pragma once
 
-#include "building/opening_choice.h"
 #include "building/opening_wall_hit.h"
+#include "dialogs/opening_choice.h"
 #include "model/drawing_objects.h"
 
 #include <memory>

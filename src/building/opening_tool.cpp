@@ -1,12 +1,12 @@
 #include "building/opening_tool.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/undo_store.h"
 #include "building/opening_parts.h"
-#include "building/opening_settings.h"
 #include "model/drawing_objects.h"
-#include "view/units.h"
+#include "model/units.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/opening_settings.h"
+#include "state/undo_store.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // further openings of the same choice follow with Enter.
 #pragma once
 
-#include "building/opening_choice.h"
 #include "building/opening_wall_hit.h"
+#include "dialogs/opening_choice.h"
 #include "tools/line_tool.h"
 
 #include <optional>

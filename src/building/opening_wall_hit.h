@@ -3,8 +3,8 @@
 // same way, in the wall's own frame, so a wall drawn leftwards or downwards accepts openings like any other.
 #pragma once
 
-#include "building/opening_choice.h"
 #include "building/opening_frame.h"
+#include "dialogs/opening_choice.h"
 #include "model/object_list.h"
 
 #include <optional>

@@ -3,8 +3,8 @@
 // Bearings are tenths of a degree clockwise from straight up; the inside lies to the right of travel.
 #pragma once
 
-#include "building/wall_types.h"
 #include "platform/canvas.h"
+#include "state/wall_types.h"
 
 #include <array>
 #include <optional>

@@ -3,8 +3,8 @@
 // functions in world units; the imperial dialogs show and take whole inches.
 #pragma once
 
-#include "dialogs/dialog.h"
 #include "platform/canvas.h"
+#include "platform/dialog.h"
 
 #include <functional>
 #include <optional>

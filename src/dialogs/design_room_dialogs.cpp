@@ -1,10 +1,9 @@
 #include "dialogs/design_room_dialogs.h"
 
-#include "app/keep_changes.h"
-#include "app/settings_files.h"
-#include "building/design_room_geometry.h"
+#include "model/units.h"
 #include "platform/ui.h"
-#include "view/units.h"
+#include "state/keep_changes.h"
+#include "state/settings_files.h"
 
 #include <string>
 
@@ -89,6 +88,14 @@ std::string SizeRefusal(const char* which, int metricFlag) {
 }
 
 } // namespace
+
+int MinRoomSide(int metricFlag) {
+    return metricFlag == 1 ? 200 : 8 * 24;
+}
+
+int MaxRoomSide(int metricFlag) {
+    return metricFlag == 1 ? 30000 : 98 * 12 * 24;
+}
 
 DialogDescription TTRoomptndlg::Make(int thicknessMm) {
     DialogDescription d;

@@ -3,7 +3,7 @@
 // (TTRoomdlg in millimetres, TTRoomimpdlg in feet, inches and a fraction).
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 #include <filesystem>
 #include <optional>
@@ -12,6 +12,11 @@
 namespace velmora {
 
 class Ui;
+
+// The smallest side a room may have, in world units: 200 mm, or 8 inches.
+int MinRoomSide(int metricFlag);
+// The largest side the room dialog accepts: 30000 mm, or 98 feet.
+int MaxRoomSide(int metricFlag);
 
 struct TTRoomptndlg {
     static constexpr const char* Caption = "internal wall size for room functions";

@@ -2,7 +2,7 @@
 // dimensions are shown.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "dialogs/door_defaults_dialog.h"
 
-#include "view/units.h"
+#include "model/units.h"
 
 #include <string>
 

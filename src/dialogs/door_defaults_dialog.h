@@ -3,8 +3,8 @@
 // INTERN.CFG when every input is valid; a width out of range keeps the dialog open.
 #pragma once
 
-#include "building/opening_settings.h"
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
+#include "state/opening_settings.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 // sliders that meet or pass (TTRobedlg).
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #include "dialogs/door_type_dialog.h"
 
-#include "building/opening_choice.h"
+#include "dialogs/opening_choice.h"
 #include "dialogs/opening_input.h"
-#include "view/units.h"
+#include "model/units.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Opens on DOOR.CFG; a width or count out of range keeps the dialog open with the message naming the item.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "dialogs/double_line_dialog.h"
 
-#include "app/keep_changes.h"
-#include "app/settings_files.h"
+#include "model/units.h"
 #include "platform/ui.h"
-#include "view/units.h"
+#include "state/keep_changes.h"
+#include "state/settings_files.h"
 
 #include <string>
 

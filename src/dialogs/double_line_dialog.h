@@ -3,7 +3,7 @@
 // width out of range with the dialog left open.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 #include <filesystem>
 #include <optional>

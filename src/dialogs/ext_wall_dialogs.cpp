@@ -1,6 +1,6 @@
 #include "dialogs/ext_wall_dialogs.h"
 
-#include "view/units.h"
+#include "model/units.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // lines (Tsecdlg). Each refuses bad input with its own message while it stays open.
 #pragma once
 
-#include "building/wall_types.h"
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
+#include "state/wall_types.h"
 
 #include <optional>
 

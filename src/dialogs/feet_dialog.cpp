@@ -1,7 +1,7 @@
 #include "dialogs/feet_dialog.h"
 
+#include "model/units.h"
 #include "platform/ui.h"
-#include "view/units.h"
 
 #include <string>
 

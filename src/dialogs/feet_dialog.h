@@ -2,7 +2,7 @@
 // inch, refused while out of range with the dialog left open.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // The floor area dialog (TTAreadlg): the stored area of every floor and their total, for reading only.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 #include <array>
 #include <string>

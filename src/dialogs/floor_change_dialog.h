@@ -2,7 +2,7 @@
 // reaches.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 // The line style dialog (TTLinedlg): the pen width and the line style of the lines drawn next.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 namespace velmora {
 

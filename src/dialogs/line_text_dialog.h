@@ -1,7 +1,7 @@
 // The text of a line label (TTLinetextdlg): the label, at most 20 letters, and its side of the line.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 // and its measuring system.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 #include <optional>
 #include <string>

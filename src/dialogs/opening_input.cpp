@@ -1,6 +1,6 @@
 #include "dialogs/opening_input.h"
 
-#include "view/units.h"
+#include "model/units.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 // floor shows its dimensions.
 #pragma once
 
-#include "dialogs/dialog.h"
-#include "view/paint_objects.h"
+#include "platform/dialog.h"
+#include "state/overlays.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "dialogs/print_dialogs.h"
 
-#include "app/settings_files.h"
-#include "output/print_calibration.h"
+#include "state/print_calibration.h"
+#include "state/settings_files.h"
 
 #include <charconv>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // calibration (TTPrintcaldlg). Each refuses a scale of 0 or below, which would divide the page by zero.
 #pragma once
 
-#include "dialogs/dialog.h"
-#include "output/print_options.h"
+#include "platform/dialog.h"
+#include "state/print_options.h"
 
 #include <array>
 #include <filesystem>

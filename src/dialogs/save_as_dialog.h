@@ -1,7 +1,7 @@
 // The save-as dialog (TTsaveasdlg): the new name a copy of the open drawing is written under.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 #include <optional>
 #include <string>

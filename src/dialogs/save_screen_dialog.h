@@ -1,7 +1,7 @@
 // The picture name dialog of "Save as BitMap..." and "Save as PNG file" (Tsavescreen).
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "dialogs/scale_dialogs.h"
 
-#include "view/units.h"
+#include "model/units.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // metric (TTScaledlg) and imperial (TTScaleImpdlg).
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 // come; Ttextcentredlg takes the words of one centred text.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 #include <string>
 

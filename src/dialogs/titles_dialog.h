@@ -1,7 +1,7 @@
 // The drawing titles dialog (TTTitledlg): the six plan titles, each 1 to 24 characters.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 #include <array>
 #include <string>

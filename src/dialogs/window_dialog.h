@@ -3,8 +3,8 @@
 // the dialog left open.
 #pragma once
 
-#include "building/opening_settings.h"
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
+#include "state/opening_settings.h"
 
 namespace velmora {
 

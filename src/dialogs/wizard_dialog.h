@@ -2,7 +2,7 @@
 // sequence, or the basics page instead.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 namespace velmora {
 

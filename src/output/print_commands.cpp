@@ -1,16 +1,16 @@
 #include "output/print_commands.h"
 
-#include "app/drawing_store.h"
-#include "app/settings_files.h"
 #include "dialogs/customise_dialogs.h"
 #include "dialogs/print_dialogs.h"
 #include "output/part_print_tool.h"
-#include "output/print_calibration.h"
 #include "output/print_drawing.h"
 #include "output/print_engine.h"
+#include "state/drawing_store.h"
+#include "state/print_calibration.h"
+#include "state/settings_files.h"
 #include "tools/drawing_tool.h"
 #include "tools/tool_install.h"
-#include "view/drawing_window.h"
+#include "view/tool_window.h"
 
 #include <filesystem>
 
@@ -168,7 +168,7 @@ void CmPrintExecute(AppState& s, Ui& ui) {
     if (ui.HasDrawingWindow()) ui.Invalidate();
 }
 
-void CmPrintpartExecute(AppState& s, Ui& ui, TMDIChild* window) {
+void CmPrintpartExecute(AppState& s, Ui& ui, ToolWindow* window) {
     if (s.DrawingReady < 2 || !window) {
         ui.Message(
             "",

@@ -3,17 +3,17 @@
 // what is printed is what is saved; none of them changes the view, zoom or mapping of the window.
 #pragma once
 
-#include "app/app_state.h"
-#include "output/print_options.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
+#include "state/print_options.h"
 
 namespace velmora {
 
-class TMDIChild;
+class ToolWindow;
 
 void CmPrintExecute(AppState& state, Ui& ui);
 // Installs the tool that drags the area; its release runs PrintPartOfDrawing.
-void CmPrintpartExecute(AppState& state, Ui& ui, TMDIChild* window);
+void CmPrintpartExecute(AppState& state, Ui& ui, ToolWindow* window);
 void CmPrintssplitExecute(AppState& state, Ui& ui);
 void CmPrintcalExecute(AppState& state, Ui& ui);
 void CmPrintersetupExecute(AppState& state, Ui& ui);

@@ -1,10 +1,10 @@
 #include "output/print_drawing.h"
 
-#include "app/app_state.h"
-#include "app/drawing_store.h"
-#include "app/settings_files.h"
 #include "model/drawing_objects.h"
 #include "model/file_io.h"
+#include "state/app_state.h"
+#include "state/drawing_store.h"
+#include "state/settings_files.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "model/object_list.h"
-#include "output/print_options.h"
+#include "state/print_options.h"
 
 #include <filesystem>
 #include <memory>

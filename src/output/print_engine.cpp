@@ -1,7 +1,7 @@
 #include "output/print_engine.h"
 
 #include "model/drawing_objects.h"
-#include "output/print_calibration.h"
+#include "state/print_calibration.h"
 #include "view/paint_objects.h"
 
 #include <algorithm>

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "output/print_drawing.h"
-#include "output/print_options.h"
 #include "output/print_scale.h"
 #include "platform/canvas.h"
 #include "platform/print_job.h"
+#include "state/print_options.h"
 #include "view/paint_context.h"
 
 #include <filesystem>

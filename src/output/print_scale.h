@@ -2,8 +2,8 @@
 // with the scale so that a plan reads the same on paper at any scale.
 #pragma once
 
-#include "output/print_options.h"
 #include "platform/canvas.h"
+#include "state/print_options.h"
 
 #include <optional>
 

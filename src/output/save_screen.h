@@ -2,8 +2,8 @@
 // leaves it, written to EXPORT/<name>.BMP or EXPORT/<name>.PNG.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/script_answer.h"
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 #include <cctype>
 

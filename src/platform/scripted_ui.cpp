@@ -1,6 +1,6 @@
 #include "platform/scripted_ui.h"
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 #include <algorithm>
 #include <filesystem>

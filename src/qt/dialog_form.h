@@ -3,7 +3,7 @@
 // acting button changed.
 #pragma once
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 #include "platform/ui.h"
 
 #include <QDialog>

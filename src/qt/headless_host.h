@@ -2,11 +2,11 @@
 // the drawing window's picture. Nothing is shown, so it runs without a display.
 #pragma once
 
-#include "app/app_state.h"
 #include "app/program.h"
 #include "app/session_script.h"
 #include "platform/scripted_ui.h"
 #include "qt/backing_image.h"
+#include "state/app_state.h"
 
 #include <filesystem>
 #include <ostream>

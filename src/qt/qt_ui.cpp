@@ -1,6 +1,6 @@
 #include "qt/qt_ui.h"
 
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 #include "qt/dialog_form.h"
 #include "qt/help_window.h"
 #include "qt/painter_print_job.h"

@@ -1,8 +1,8 @@
 #include "tools/arc_tool.h"
 
 #include "model/drawing_objects.h"
+#include "model/units.h"
 #include "tools/shape_commit.h"
-#include "view/units.h"
 
 #include <algorithm>
 #include <cstdint>

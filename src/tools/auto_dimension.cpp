@@ -1,9 +1,9 @@
 #include "tools/auto_dimension.h"
 
-#include "app/settings_files.h"
 #include "model/drawing_objects.h"
+#include "model/units.h"
+#include "state/settings_files.h"
 #include "tools/dimension_arrows.h"
-#include "view/units.h"
 
 #include <algorithm>
 #include <cstdint>

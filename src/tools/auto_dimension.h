@@ -3,7 +3,7 @@
 // every run first removes the previous ones of the view.
 #pragma once
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "tools/dimension_settings.h"
 
 #include <vector>

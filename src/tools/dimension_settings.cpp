@@ -1,6 +1,6 @@
 #include "tools/dimension_settings.h"
 
-#include "app/settings_files.h"
+#include "state/settings_files.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "tools/drawing_tool.h"
 
-#include "view/drawing_window.h"
-#include "view/units.h"
+#include "model/units.h"
+#include "view/tool_window.h"
 #include "view/view_mapping.h"
 
 #include <algorithm>

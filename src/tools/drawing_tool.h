@@ -3,16 +3,16 @@
 // by UnitsPerLogical) and a slot that converts a press reads the mapping back from the canvas.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/canvas.h"
 #include "platform/keys.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 #include <string>
 
 namespace velmora {
 
-class TMDIChild;
+class ToolWindow;
 class TObj;
 
 // Mode codes the framework itself relies on.
@@ -53,7 +53,7 @@ public:
     TDrawingtool& operator=(const TDrawingtool&) = delete;
 
     // The window the tool was last dispatched from; refreshed before every dispatch.
-    TMDIChild* Window = nullptr;
+    ToolWindow* Window = nullptr;
     Colorref FillColour = 0;
     Colorref PenColour = 0;
     int Marked = 0;

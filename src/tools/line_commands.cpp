@@ -1,7 +1,7 @@
 #include "tools/line_commands.h"
 
-#include "app/undo_store.h"
 #include "dialogs/line_style_dialog.h"
+#include "state/undo_store.h"
 #include "tools/line_tool.h"
 #include "tools/tool_install.h"
 

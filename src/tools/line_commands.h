@@ -2,8 +2,8 @@
 // bar. Each needs a ready drawing.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 

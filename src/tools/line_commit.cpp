@@ -1,9 +1,9 @@
 // The commit of the line object tool: the tool's points become one TLineobj of the tool's mode, painted at
 // once, appended and saved. The tool remembers which object it made, so the steps after a commit work on
 // that object and never on whatever happens to be last in the list.
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
 #include "model/drawing_objects.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
 #include "tools/line_tool.h"
 
 #include <memory>

@@ -2,10 +2,10 @@
 // segment of the typed length from the start, and each segment joins the chain end to start. A segment is
 // tested before anything changes: a refused one leaves the cursor, the chain's start and the drawing as
 // they were.
-#include "app/undo_store.h"
+#include "model/units.h"
+#include "state/undo_store.h"
 #include "tools/line_tool.h"
 #include "tools/segment_geometry.h"
-#include "view/units.h"
 
 #include <algorithm>
 #include <cstdint>

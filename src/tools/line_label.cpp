@@ -1,16 +1,16 @@
 #include "tools/line_label.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/settings_files.h"
-#include "app/undo_store.h"
 #include "dialogs/line_text_dialog.h"
 #include "model/drawing_objects.h"
+#include "model/units.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/settings_files.h"
+#include "state/undo_store.h"
 #include "tools/dimension_settings.h"
 #include "tools/line_commands.h"
 #include "tools/line_tool.h"
 #include "tools/tool_install.h"
-#include "view/units.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // line with the previous text again.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 

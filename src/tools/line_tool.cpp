@@ -1,7 +1,7 @@
 #include "tools/line_tool.h"
 
+#include "model/units.h"
 #include "tools/segment_geometry.h"
-#include "view/units.h"
 #include "view/view_mapping.h"
 
 #include <cstdlib>

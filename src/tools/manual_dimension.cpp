@@ -2,15 +2,15 @@
 // ticks, and the measurement text the user may overwrite. The dimension is appended and saved before the
 // measurement is asked, so a repaint behind the question shows it and a cancelled question keeps it whole
 // (without its text).
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/settings_files.h"
 #include "dialogs/feet_dialog.h"
 #include "model/drawing_objects.h"
+#include "model/units.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/settings_files.h"
 #include "tools/auto_dimension.h"
 #include "tools/dimension_settings.h"
 #include "tools/line_tool.h"
-#include "view/units.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "tools/multiline.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/undo_store.h"
 #include "model/drawing_objects.h"
+#include "model/units.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/undo_store.h"
 #include "tools/line_tool.h"
 #include "tools/tool_install.h"
-#include "view/units.h"
 
 #include <cstdint>
 #include <limits>

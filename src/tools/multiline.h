@@ -1,8 +1,8 @@
 // Multilines: a set of equally spaced parallel lines, given by the first line and the start of the last.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
 #include "tools/polygon_tool.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/settings_files.h"
 #include "model/drawing_objects.h"
-#include "view/units.h"
+#include "model/units.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/settings_files.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "tools/shape_commands.h"
 
-#include "app/customise_commands.h"
-#include "app/settings_files.h"
-#include "app/undo_store.h"
+#include "state/custom_colours.h"
+#include "state/settings_files.h"
+#include "state/undo_store.h"
 #include "tools/arc_tool.h"
 #include "tools/circle_tool.h"
 #include "tools/ellipse_tool.h"

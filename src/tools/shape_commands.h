@@ -3,8 +3,8 @@
 // filled shapes, first lets the user choose the fill colour (kept in CFG/FILLCLR.CFG).
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 #include "tools/shape_commit.h"
 
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
 #include "model/drawing_objects.h"
-#include "view/drawing_window.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "view/tool_window.h"
 
 #include <cstdint>
 
@@ -19,7 +19,7 @@ bool ShapeBoxAllowed(const AppState& s, int x1, int y1, int x2, int y2) {
     return x1 != x2 && y1 != y2;
 }
 
-int StoreShape(AppState& s, Ui& ui, const TMDIChild* window, Canvas& dc, std::unique_ptr<TObj> shape) {
+int StoreShape(AppState& s, Ui& ui, const ToolWindow* window, Canvas& dc, std::unique_ptr<TObj> shape) {
     if (window) window->PaintNow(dc, *shape);
     s.DrawingObjects.Append(std::move(shape));
     WriteDrawing(s, ui, ModeWorking);

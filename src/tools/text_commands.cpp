@@ -1,11 +1,11 @@
 #include "tools/text_commands.h"
 
-#include "app/customise_commands.h"
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
-#include "app/settings_files.h"
-#include "app/undo_store.h"
 #include "dialogs/text_dialogs.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/settings_files.h"
+#include "state/text_defaults.h"
+#include "state/undo_store.h"
 #include "tools/text_tool.h"
 #include "tools/tool_install.h"
 

@@ -2,8 +2,8 @@
 // left, horizontal or upright; the choice is remembered in CFG/LASTTEXT.CFG.
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 

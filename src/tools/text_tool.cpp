@@ -1,8 +1,8 @@
 #include "tools/text_tool.h"
 
 #include "model/drawing_objects.h"
+#include "model/units.h"
 #include "tools/shape_commit.h"
-#include "view/units.h"
 
 #include <cstdint>
 

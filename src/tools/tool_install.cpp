@@ -1,9 +1,5 @@
 #include "tools/tool_install.h"
 
-#include "building/design_room_tool.h"
-#include "building/external_wall_tool.h"
-#include "building/internal_wall_tool.h"
-#include "building/opening_tool.h"
 #include "tools/arc_tool.h"
 #include "tools/circle_tool.h"
 #include "tools/drawing_tool.h"
@@ -45,19 +41,6 @@ std::unique_ptr<TDrawingtool> MakeDraftingTool(AppState& state, Ui& ui, int kind
         return std::make_unique<TEllipseobjtool>(state, ui);
     case 6:
         return std::make_unique<TCircleobjtool>(state, ui);
-    case ModeExtWall:
-        return std::make_unique<TExtwallobjtool>(state, ui);
-    case ModeInWall:
-        return std::make_unique<TInwallobjtool>(state, ui);
-    case 29000:
-    case 29001:
-        return std::make_unique<TDRoomobjtool>(state, ui, kind);
-    case ModeOpening:
-    case ModeWindowDoor: {
-        auto opening = std::make_unique<TWindowobjtool>(state, ui);
-        opening->Mode = kind;
-        return opening;
-    }
     default:
         return nullptr;
     }
@@ -86,6 +69,11 @@ void InstallTool(AppState& state, Ui& ui, int kind) {
         InstallPickTool(state, ui);
         return;
     }
+    if (state.MakeTool)
+        if (std::unique_ptr<TDrawingtool> tool = state.MakeTool(state, ui, kind)) {
+            state.CurrentTool = std::move(tool);
+            return;
+        }
     if ((state.CurrentTool = MakeDraftingTool(state, ui, kind))) return;
     const bool keepsKind = kind == ModePlainLine || kind == 22 || kind == ModeSelectForEdit;
     state.CurrentTool = std::make_unique<TLineobjtool>(state, ui, keepsKind ? kind : ModePlainLine);

@@ -1,9 +1,10 @@
 // Installing the one tool: every command that starts a tool replaces the installed one, and every tool ends
-// by returning to the idle pick tool.
+// by returning to the idle pick tool. The tools of the layers above this one come from the state's
+// MakeTool, which the shell fills in (app/tool_kinds.h).
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui.h"
+#include "state/app_state.h"
 
 namespace velmora {
 

@@ -162,10 +162,6 @@ void PaintFloorPlan(Canvas& dc, const TFlist& list, const PaintContext& pc, cons
 
 } // namespace
 
-OverlayFlags OverlayFlags::FromValues(const std::array<int, 7>& v) {
-    return OverlayFlags{v[0] != 0, v[1] != 0, v[2] != 0, v[3] != 0, v[4] != 0, v[5] != 0, v[6] != 0};
-}
-
 bool IsFillPassKind(int kind) {
     return (InRange(kind, 1000, 24999) && kind != 2000) || kind == 5 || kind == 6 || kind == 8;
 }

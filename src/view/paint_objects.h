@@ -5,6 +5,7 @@
 
 #include "model/object_list.h"
 #include "platform/canvas.h"
+#include "state/overlays.h"
 #include "view/object_bounds.h"
 #include "view/paint_context.h"
 
@@ -12,20 +13,6 @@
 #include <optional>
 
 namespace velmora {
-
-// The floors chosen for overlays, as CFG/OVERLAY.CFG holds them (O0 .. O6).
-struct OverlayFlags {
-    bool Basement = false;           // O0
-    bool Ground = false;             // O1
-    bool First = false;              // O2
-    bool Second = false;             // O3
-    bool Third = false;              // O4
-    bool BasementWithGround = false; // O5: the basement drawn over the ground floor
-    bool Spare = false;              // O6, kept but never used by painting
-
-    // From the seven values of the file, in file order; any value but 0 is on.
-    static OverlayFlags FromValues(const std::array<int, 7>& v);
-};
 
 // A paint of a floor plan or the site plan goes in two passes so that every fill lies beneath all line work.
 enum class PaintPass { All, Fills, LineWork };

@@ -1,6 +1,6 @@
 #include "view/view_mapping.h"
 
-#include "view/units.h"
+#include "model/units.h"
 
 #include <algorithm>
 #include <climits>

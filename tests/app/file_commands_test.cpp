@@ -2,20 +2,20 @@
 // and the recent entries, Save, Save As, Autosave, Autoscroll, keeping or giving up changes, and the session
 // scripts of tests/scripts whose files are checked here record by record and byte by byte.
 #include "app/drawing_open.h"
-#include "app/drawing_store.h"
-#include "app/keep_changes.h"
 #include "app/program.h"
-#include "app/recent_files.h"
 #include "app/sample_drawing.h"
 #include "app/session_script.h"
-#include "app/undo_store.h"
 #include "dialogs/new_drawing_dialog.h"
-#include "tools/drawing_tool.h"
 #include "model/drawing_names.h"
 #include "model/file_io.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_ui.h"
+#include "state/drawing_store.h"
+#include "state/keep_changes.h"
+#include "state/recent_files.h"
+#include "state/undo_store.h"
 #include "support/test_support.h"
+#include "tools/drawing_tool.h"
 
 #include <gtest/gtest.h>
 

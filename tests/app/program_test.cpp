@@ -1,11 +1,11 @@
 // The program core driven as the front ends drive it: start-up with its timer, menu commands by handler
 // name, F1, exit; and the Customise commands with their refusals, minimums and files.
-#include "app/drawing_store.h"
 #include "app/help_pages.h"
 #include "app/menu_table.h"
 #include "app/program.h"
 #include "app/sample_drawing.h"
 #include "platform/scripted_ui.h"
+#include "state/drawing_store.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "app/program.h"
 #include "app/session_script.h"
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

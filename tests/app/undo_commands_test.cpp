@@ -2,14 +2,14 @@
 // question about another view's action, the refusals and warnings by view, the cursor put back on the free
 // end of the last wall, and the history across exit, reopening and other drawings.
 #include "app/drawing_open.h"
-#include "app/drawing_store.h"
 #include "app/program.h"
-#include "app/undo_store.h"
+#include "model/units.h"
 #include "platform/scripted_ui.h"
+#include "state/drawing_store.h"
+#include "state/undo_store.h"
 #include "support/test_support.h"
 #include "tools/drawing_tool.h"
-#include "view/drawing_window.h"
-#include "view/units.h"
+#include "window/drawing_window.h"
 
 #include <gtest/gtest.h>
 

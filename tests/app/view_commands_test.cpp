@@ -1,8 +1,8 @@
 // The view commands driven as the Plan Views and Edit menus drive them: floors shown, created from the floor
 // below or drawn over it, the site plan made and made again, display modes, overlays and the deletion of a
 // floor; after every switch the list is exactly what the working file holds.
-#include "app/overlays.h"
-#include "app/undo_store.h"
+#include "state/overlays.h"
+#include "state/undo_store.h"
 #include "tools/drawing_tool.h"
 #include "view_session.h"
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "app/drawing_open.h"
-#include "app/drawing_store.h"
 #include "app/program.h"
-#include "dialogs/dialog.h"
 #include "model/drawing_objects.h"
+#include "platform/dialog.h"
 #include "platform/scripted_ui.h"
+#include "state/drawing_store.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

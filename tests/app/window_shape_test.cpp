@@ -1,7 +1,7 @@
 // The sample house in windows of every shape: the sheet takes the window's proportions and the drawing
 // moves with the sheet's centre, so the house stays in the middle of the sheet, Fit Walls on Screen shows
 // all of it, and the sheet the home folder ships leaves Shrink to Half room to show more.
-#include "view/units.h"
+#include "model/units.h"
 #include "view_session.h"
 
 namespace velmora {

@@ -3,9 +3,10 @@
 // Cancel, Open, a missing sample) leaving no sequence and no panel behind.
 #include "app/program.h"
 #include "app/wizard_sequence.h"
-#include "app/wizard_steps.h"
 #include "platform/keys.h"
 #include "platform/scripted_ui.h"
+#include "state/wizard_progress.h"
+#include "state/wizard_steps.h"
 #include "support/test_support.h"
 #include "tools/drawing_tool.h"
 

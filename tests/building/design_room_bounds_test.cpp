@@ -1,7 +1,7 @@
 #include "building/design_room_bounds.h"
 
-#include "app/app_state.h"
 #include "model/drawing_objects.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "app/program.h"
 #include "building/design_room_commands.h"
 #include "building/design_room_tool.h"
-#include "view/window_fixture.h"
+#include "window/window_fixture.h"
 
 #include <gtest/gtest.h>
 

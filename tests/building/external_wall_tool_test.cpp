@@ -2,7 +2,7 @@
 // each, completion decided by the closed outline, and the set-up's cancel.
 #include "building/external_wall_setup.h"
 #include "building/external_wall_tool.h"
-#include "view/window_fixture.h"
+#include "window/window_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "building/internal_wall_command.h"
 #include "building/internal_wall_tool.h"
-#include "view/window_fixture.h"
+#include "window/window_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // and its own opening number, and the tool stays for the next opening.
 #include "building/internal_wall_fixture.h"
 #include "building/opening_commands.h"
-#include "building/opening_settings.h"
 #include "building/opening_tool.h"
 #include "model/drawing_file.h"
+#include "state/opening_settings.h"
 
 #include <gtest/gtest.h>
 

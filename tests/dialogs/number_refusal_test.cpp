@@ -2,7 +2,7 @@
 // check: with the box's own message where it has one, else the common one; blank boxes, disabled boxes and
 // the text of other kinds of box are not the number check's business.
 #include "dialogs/customise_dialogs.h"
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // what stays as it was (the view, the zoom, the drawing and its file).
 #include "app/view_session.h"
 #include "dialogs/print_dialogs.h"
+#include "model/units.h"
 #include "output/print_scale.h"
 #include "output/recording_print_job.h"
 #include "tools/drawing_tool.h"
-#include "view/drawing_window.h"
-#include "view/units.h"
 #include "view/view_mapping.h"
+#include "window/drawing_window.h"
 
 #include <cmath>
 #include <set>

@@ -1,4 +1,4 @@
-#include "dialogs/dialog.h"
+#include "platform/dialog.h"
 #include "platform/scripted_ui.h"
 
 #include <gtest/gtest.h>

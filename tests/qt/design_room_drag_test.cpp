@@ -1,11 +1,11 @@
 // The design-room tool with real mouse events: two new rooms dragged by their centres in the real window,
 // the second dropped a little off its place beside the first, where it aligns itself a wall's thickness
 // away with its top in line.
-#include "app/drawing_store.h"
 #include "app/program.h"
 #include "building/design_room_tool.h"
 #include "model/object_list.h"
 #include "qt/frame_fixture.h"
+#include "state/drawing_store.h"
 #include "tools/tool_install.h"
 
 #include <QApplication>

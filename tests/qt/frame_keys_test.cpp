@@ -2,11 +2,11 @@
 // shortcut handling as a keyboard's keys go. Every menu shortcut runs its menu item's command with a drawing
 // open and without, Alt and a letter opens a menu, and the drawing's own keys reach the drawing window. A key
 // the window did not take once went round between it and the frame until the stack ran out.
-#include "app/drawing_store.h"
 #include "app/menu_table.h"
 #include "model/drawing_objects.h"
 #include "qt/frame_fixture.h"
 #include "qt/help_window.h"
+#include "state/drawing_store.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // skips, the picture must come out the same: a plan repainted tile by tile equals the plan painted whole.
 #include "platform/recording_canvas.h"
 #include "qt/backing_image.h"
-#include "view/window_fixture.h"
+#include "window/window_fixture.h"
 
 #include <QImage>
 

@@ -1,11 +1,11 @@
 // Headless runs of velmora: the command line, the exit status and messages of scripts that fail, and the
 // pictures save-view writes, checked pixel by pixel against where the drawing puts its objects.
+#include "model/units.h"
 #include "qt/headless_host.h"
 #include "qt/velmora_session.h"
 #include "support/test_support.h"
-#include "view/drawing_window.h"
-#include "view/units.h"
 #include "view/view_mapping.h"
+#include "window/drawing_window.h"
 
 #include <QColor>
 #include <QImage>

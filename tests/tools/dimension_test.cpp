@@ -1,12 +1,12 @@
 // Automatic and manual dimensions: the arrows and texts outside each external wall, the overall dimensions
 // of outlines of more than four walls, the rule of angled walls' texts, and the manual dimension marked
 // with Enter, which is saved before its measurement is asked.
-#include "app/drawing_store.h"
+#include "state/drawing_store.h"
 #include "tools/auto_dimension.h"
 #include "tools/dimension_arrows.h"
 #include "tools/line_commands.h"
 #include "tools/line_tool.h"
-#include "view/window_fixture.h"
+#include "window/window_fixture.h"
 
 #include <gtest/gtest.h>
 

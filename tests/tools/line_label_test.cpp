@@ -1,9 +1,9 @@
 // Line + Text: where a label goes for each kind of line, and the command end to end through the drawing
 // window (drag and keys), with the question's text carried by LTEXT.CFG.
-#include "app/drawing_store.h"
+#include "state/drawing_store.h"
 #include "tools/line_label.h"
 #include "tools/line_tool.h"
-#include "view/window_fixture.h"
+#include "window/window_fixture.h"
 
 #include <gtest/gtest.h>
 

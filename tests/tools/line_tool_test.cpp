@@ -1,11 +1,11 @@
 // The line tool: keyboard segments (Enter and arrows) through the drawing window as a user presses the keys,
 // the bearing and length rules, the start check, refused commits, undo snapshots, drags and the hit test of
 // the edit picks. Every segment is checked in the drawing file the commit saved.
-#include "app/drawing_store.h"
+#include "state/drawing_store.h"
 #include "tools/line_commands.h"
 #include "tools/line_tool.h"
 #include "tools/segment_geometry.h"
-#include "view/window_fixture.h"
+#include "window/window_fixture.h"
 
 #include <gtest/gtest.h>
 

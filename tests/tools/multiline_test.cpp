@@ -1,8 +1,8 @@
 // Multilines through the drawing window: the count asked, three Enters, and the set as the file holds it.
-#include "app/drawing_store.h"
+#include "state/drawing_store.h"
 #include "tools/line_tool.h"
 #include "tools/multiline.h"
-#include "view/window_fixture.h"
+#include "window/window_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // what a commit made is read back from the drawing file it saved.
 #pragma once
 
-#include "app/drawing_store.h"
-#include "view/window_fixture.h"
+#include "state/drawing_store.h"
+#include "window/window_fixture.h"
 
 #include <gtest/gtest.h>
 

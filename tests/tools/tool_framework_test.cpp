@@ -6,7 +6,7 @@
 #include "tools/ellipse_tool.h"
 #include "tools/line_tool.h"
 #include "tools/text_tool.h"
-#include "view/window_fixture.h"
+#include "window/window_fixture.h"
 
 #include <gtest/gtest.h>
 
