@@ -35,6 +35,13 @@ constexpr WizardEnd WizardEnds[] = {
     {117, 0, -2256, 0, -2000}, {118, -2880, 0, -3000, 0},
 };
 
+// The end the user drew to, whichever way round the segment is stored: a segment turned to its side by
+// the start check (a wall meeting nothing, turned to its inner lines) still leaves the chain at the end
+// drawn to; a start moved onto a line's end moved that end with it.
+Point ChainGoesOnFrom(StartOn on, Point drawnTo, Point endNow) {
+    return on == StartOn::SecondEnd ? endNow : drawnTo;
+}
+
 } // namespace
 
 void TLinetool::KeyStep(Canvas& dc, Size, const KeyEvent& key, Point& cursor, int amount) {
@@ -102,7 +109,8 @@ void TLinetool::AfterSegment(Canvas& dc, Point c, Point& cursor) {
         Y1 = Y2 = c.Y;
         HitIndex = WorldToLogical(c.X, u);
         GuideY = WorldToLogical(c.Y, u);
-    } else if (Mode == ModePlainLine && Step == 0) {
+    } else if (Mode == ModePlainLine && (Step == 0 || Step == 1)) {
+        // The chain goes on from the end, by arrow or (in the angle mode) with the mouse.
         X1 = c.X, Y1 = c.Y;
     } else if (Step == 51) {
         X1 = c.X, Y1 = c.Y;
@@ -132,10 +140,11 @@ void TLinetool::KeyEnter(Canvas& dc, const Point& at, int amount, Point& c, bool
     Y2 = at.Y;
     if (S.WizardMode == 1 && (S.WizardSequence == 3 || S.WizardSequence == 4)) ForceWizardEnd();
     MeasureEnter(amount);
+    const Point drawnTo{X2, Y2};
     const StartOn on = StartCheck();
     // A start moved onto a line's end is measured again, so bearing and length describe the stored segment.
     if (on == StartOn::SecondEnd) MeasureEnter(amount);
-    c = {X2, Y2};
+    c = ChainGoesOnFrom(on, drawnTo, {X2, Y2});
     if (on == StartOn::FirstEnd) {
         Reverse();
         Angle = OppositeBearing(Angle);
@@ -186,10 +195,11 @@ void TLinetool::KeyArrow(Canvas& dc, Key key, int amount, Point& c, bool& commit
     }
     const Point start{X1, Y1};
     ArrowEnd(key, amount);
+    const Point drawnTo{X2, Y2};
     // A start moved onto a line's end keeps the arrow's axis: the end moves with it.
     const StartOn on = StartCheck();
     if (on == StartOn::SecondEnd) ArrowEnd(key, amount);
-    c = {X2, Y2};
+    c = ChainGoesOnFrom(on, drawnTo, {X2, Y2});
     if (on == StartOn::FirstEnd) {
         Reverse();
         Angle = OppositeBearing(Angle);

@@ -86,6 +86,35 @@ TEST(ExternalWallTool, AFloorIsCompleteOnlyWhenEveryRunIsClosed) {
     EXPECT_EQ(f.Ui.Panel(2), " select");
 }
 
+// Runs that are not closed, however their ends coincide: each wall's start must meet the end of a
+// different wall, one to one, before the floor is complete.
+TEST(ExternalWallTool, ARunIsClosedOnlyWhenEveryStartMeetsItsOwnEnd) {
+    WallFixture f;
+    f.Begin();
+    f.EnterAt(2000, 6000);
+    f.Arrow(Key::Right, 4000);
+    f.Arrow(Key::Left, 4000);
+    f.Arrow(Key::Down, 3000);
+    EXPECT_EQ(f.S.CurrentTool->Mode, ModeExtWall) << "right, back and down leave an open run";
+    EXPECT_EQ(f.S.AreaResult, 0);
+}
+
+// The first wall drawn against its inner side is stored turned round; the next wall goes on from the end
+// the user drew to, so a rectangle drawn the other way round closes clockwise.
+TEST(ExternalWallTool, ATurnedFirstWallLeavesTheRunAtTheEndDrawnTo) {
+    WallFixture f;
+    f.Begin(); // inner lines below
+    f.EnterAt(6000, 6000);
+    f.Arrow(Key::Left, 4000);
+    f.Arrow(Key::Down, 3000);
+    f.Arrow(Key::Right, 4000);
+    ASSERT_EQ(f.S.CurrentTool->Mode, ModeExtWall);
+    f.Arrow(Key::Up, 3000);
+    EXPECT_EQ(f.WallCount(), 4);
+    EXPECT_EQ(f.S.CurrentTool->Mode, ModePick) << "the outline closed";
+    EXPECT_EQ(f.S.AreaResult, 12);
+}
+
 // The length offered for the next wall reaches the nearest wall ahead, so a run closes onto its first wall
 // with the default; with no wall ahead the length typed last is offered.
 TEST(ExternalWallTool, TheLengthOfferedReachesTheWallAhead) {

@@ -159,5 +159,22 @@ TEST_F(LayoutMarkingKeysTest, AlterByAClickAndFinishAgainRemakeTheSamePartitions
     EXPECT_EQ(Partitions(), first);
 }
 
+// Marks that run right, down and back up onto the second corner end where two marks already meet: three
+// marks do not close the outline, and no plan is built.
+TEST_F(LayoutMarkingKeysTest, MarksDoublingBackOntoACornerBuildNoPlan) {
+    test::ModalWatcher boxes(AnswerYesOrReturn);
+    Form.Action("CmExtwallExecute")->trigger();
+    ASSERT_TRUE(test::WaitFor([this] { return State.CurrentView == ViewLayoutMarking; }));
+    for (QPoint c : {QPoint{200, 150}, QPoint{600, 150}, QPoint{600, 450}, QPoint{600, 150}}) {
+        MoveTo(c);
+        QTest::keyClick(Area, Qt::Key_Return);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(CountOf(11, ViewLayoutMarking), 3);
+    EXPECT_EQ(State.CurrentView, ViewLayoutMarking);
+    EXPECT_EQ(State.CurrentTool->Mode, ModeConstruction);
+    EXPECT_EQ(CountOf(100, ViewGround), 0);
+}
+
 } // namespace
 } // namespace velmora
