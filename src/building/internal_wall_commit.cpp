@@ -149,10 +149,12 @@ void TInwallobjtool::Bridge(Plan& plan, Point& p1, Point& p2, int& bearing) cons
     } else if (!startArrives) {
         TurnRoundKeepingBand(plan.Start->Wall);
         plan.Start->AtItsStart = false;
+        plan.Start->TurnedRound = true;
         p1 = EndOf(plan.Start->Wall);
     } else if (!endLeaves) {
         TurnRoundKeepingBand(plan.End->Wall);
         plan.End->AtItsStart = true;
+        plan.End->TurnedRound = true;
         p2 = StartOf(plan.End->Wall);
     }
     if (p1 != p2) bearing = MeasureSegment(p1.X, p1.Y, p2.X, p2.Y).Angle;
@@ -218,7 +220,8 @@ std::optional<int> TInwallobjtool::JunctionAt(Point p, int bearing, int t, int e
 }
 
 // A stop end runs across its wall's end from the first line to the second (either way round); it is matched
-// on the neighbour as it was before the corner changed its lines.
+// on the neighbour as it was before the corner changed its lines (and before a bridge turned it round, so
+// the joined end is the other one of the old record).
 void TInwallobjtool::RemoveJoinedStopEnds(Plan& plan) {
     struct Across {
         Point First, Second;
@@ -229,8 +232,9 @@ void TInwallobjtool::RemoveJoinedStopEnds(Plan& plan) {
         if (!*n) continue;
         const auto* old = dynamic_cast<const TInwallobj*>(list.At((*n)->Index));
         if (!old) continue;
-        ends.push_back((*n)->AtItsStart ? Across{StartOf(*old), {old->SecondX1, old->SecondY1}}
-                                        : Across{EndOf(*old), {old->SecondX2, old->SecondY2}});
+        const bool oldStart = (*n)->AtItsStart != (*n)->TurnedRound;
+        ends.push_back(oldStart ? Across{StartOf(*old), {old->SecondX1, old->SecondY1}}
+                                : Across{EndOf(*old), {old->SecondX2, old->SecondY2}});
     }
     const auto isJoinedStopEnd = [&](const TObj& o) {
         if ((o.Kind != 154 && o.Kind != 155) || o.View != S.CurrentView) return false;

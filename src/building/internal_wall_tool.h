@@ -52,8 +52,9 @@ public:
 private:
     struct Neighbour {
         int Index = -1;
-        bool AtItsStart = false; // the new wall meets this wall's start (else its end)
-        TInwallobj Wall;         // the neighbour as it will be stored
+        bool AtItsStart = false;  // the new wall meets this wall's start (else its end)
+        TInwallobj Wall;          // the neighbour as it will be stored
+        bool TurnedRound = false; // turned round by a bridge: AtItsStart names the other end of the record
     };
     struct Plan {
         TInwallobj Wall;

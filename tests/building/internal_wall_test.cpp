@@ -279,14 +279,17 @@ TEST(InternalWall, BridgeTurnsAWrongEndedNeighbourRoundKeepingItsBand) {
     }
     f.Command(100, "below first line");
     f.Run({1500, 2500}, {{Key::Right, 1000}});
-    std::vector<WallLines> walls;
+    std::vector<WallLines> walls, stopEnds;
     for (const auto& w : f.Saved())
-        if (w.Kind == 150) walls.push_back(LinesOf(w));
+        (w.Kind == 150 ? walls : stopEnds).push_back(LinesOf(w));
     EXPECT_EQ(walls, (std::vector<WallLines>{
                          {150, {1500, 3500}, {1500, 2500}, {1400, 3500}, {1400, 2400}, 1800, None, None, 100},
                          {150, {2400, 2500}, {2400, 3500}, {2500, 2400}, {2500, 3500}, 0, None, None, 100},
                          {150, {1500, 2500}, {2400, 2500}, {1400, 2400}, {2500, 2400}, 900, None, None, 100},
                      }));
+    // The stop ends of both free ends stay; those across the two new corners go, the turned wall's too.
+    EXPECT_EQ(stopEnds, (std::vector<WallLines>{StopEnd(154, {1500, 3500}, {1400, 3500}, 900),
+                                                StopEnd(154, {2500, 3500}, {2400, 3500}, 900)}));
     EXPECT_EQ(f.Inwall()->ClosingWall, 100);
 }
 
