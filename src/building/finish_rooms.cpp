@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -353,6 +355,35 @@ bool IsDesignRoom(const TObj& o, int view) {
     return o.View == view && (o.Kind == 29000 || o.Kind == 29001) && o.Class() == ObjClass::Room;
 }
 
+// The objects of the openings of a view (each carries its wall's element number and the opening's number,
+// as its mask of kind 2000 does), from list index `from` up to `to`.
+std::vector<const TObj*> OpeningObjects(const TFlist& list, int view, int from, int to) {
+    std::set<std::pair<int, int>> openings; // (wall element, opening number) of each mask
+    for (int i = from; i < to; ++i) {
+        const TObj* o = list.At(i);
+        if (o->Kind == 2000 && o->View == view) openings.insert({o->Highlight, o->Aux});
+    }
+    std::vector<const TObj*> parts;
+    for (int i = from; i < to; ++i) {
+        const TObj* o = list.At(i);
+        const bool wallOrRoom = o->Kind == 100 || (o->Kind >= 150 && o->Kind <= 155) || o->Kind >= 29000;
+        if (o->View == view && !wallOrRoom && openings.contains({o->Highlight, o->Aux})) parts.push_back(o);
+    }
+    return parts;
+}
+
+// Openings are painted over the walls they cut: their masks blank the wall lines across the opening. Walls
+// a finish made again after a door went in (a room altered and finished again) would be painted over the
+// opening, so its objects move behind them, in their own order.
+void KeepOpeningsOverWalls(TFlist& list, int view, int firstMade) {
+    const std::vector<const TObj*> parts = OpeningObjects(list, view, FloorRecordCount, firstMade);
+    if (parts.empty()) return;
+    const std::set<const TObj*> moved(parts.begin(), parts.end());
+    for (const TObj* o : parts)
+        list.Append(o->Clone());
+    list.RemoveFrom(FloorRecordCount, [&moved](const TObj& o) { return moved.contains(&o); });
+}
+
 } // namespace
 
 FinishResult FinishRooms(AppState& s, Ui& ui, int roomsView, Colorref pen) {
@@ -389,6 +420,7 @@ FinishResult FinishRooms(AppState& s, Ui& ui, int roomsView, Colorref pen) {
         AddLabels(c, room, e);
         AddWallLines(lines, s.DrawingObjects, s.CurrentView, made);
     }
+    if (result.Walls > 0) KeepOpeningsOverWalls(s.DrawingObjects, s.CurrentView, count);
     for (const auto& o : s.DrawingObjects) {
         if (IsDesignRoom(*o, roomsView)) {
             o->Kind = 29500;

@@ -229,6 +229,37 @@ TEST(TakeBackFinishedRoom, KeepsTheSharedWallForTheNeighbourAndFinishingAgainMak
     EXPECT_EQ(f.Walls(10001).size(), 4u);
 }
 
+// A door put into the shared wall after the first finish: the room taken back and finished again remakes
+// its walls after the door in the list, and the door's objects (its mask first) move behind them, so the
+// mask still blanks the wall lines across the opening when the plan is painted in list order.
+TEST(TakeBackFinishedRoom, FinishingAgainKeepsTheOpeningsPaintedOverTheWalls) {
+    FinishFixture f;
+    f.AddRoom(10001, 10000, 14000, 13000, 10000, "Bed 1", 2);
+    f.AddRoom(10002, 13100, 14000, 16100, 10000, "Bed 2", 2);
+    f.Finish();
+    const int shared = f.S.DrawingObjects.At(f.Index(150, 10001))->Highlight;
+    const int opening = 100000 + shared;
+    auto mask = MakeObjectOfKind(2000);
+    mask->View = ViewGround, mask->Highlight = shared, mask->Aux = opening;
+    f.S.DrawingObjects.Append(std::move(mask));
+    f.S.DrawingObjects.Append(
+        std::make_unique<TLineobj>(11, ViewGround, shared, opening, 13000, 12000, 13100, 12000, 0, 1, 0));
+    ASSERT_GE(TakeBackFinishedRoom(f.S, f.Ui, f.Index(29500, 10001)), 0);
+    f.Finish();
+    int lastWall = -1, firstDoor = -1;
+    std::vector<int> door;
+    for (int i = FloorRecordCount; i < f.S.DrawingObjects.ObjectCount(); ++i) {
+        const TObj& o = *f.S.DrawingObjects.At(i);
+        if (o.Kind == 150) lastWall = i;
+        if (o.Aux != opening) continue;
+        door.push_back(o.Kind);
+        if (firstDoor < 0) firstDoor = i;
+    }
+    EXPECT_GT(firstDoor, lastWall) << "every wall is painted before the door";
+    EXPECT_EQ(door, (std::vector<int>{2000, 11})) << "the door kept, in its own order";
+    EXPECT_EQ(f.Walls(0).size(), 7u);
+}
+
 // Taken back and finished somewhere else, the room leaves the kept partition to its neighbour and makes
 // its four walls where it now stands.
 TEST(TakeBackFinishedRoom, ARoomFinishedElsewhereLeavesTheSharedWallToTheNeighbour) {
