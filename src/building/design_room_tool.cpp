@@ -37,6 +37,17 @@ bool FitsInt(const RoomRect& r) {
     return ok(r.Left) && ok(r.Right) && ok(r.Top) && ok(r.Bottom);
 }
 
+// A room must stay on the drawing sheet, where every stored point lies: a room moved or enlarged past its
+// edge would be finished into walls nobody can see or print.
+bool OnSheet(const AppState& s, const RoomRect& r) {
+    const std::int64_t u = s.UnitsPerLogical;
+    return FitsInt(r) && r.Left >= 0 && r.Bottom >= 0 && r.Right <= std::int64_t{s.SheetWidth} * u &&
+           r.Top <= std::int64_t{s.SheetHeight} * u;
+}
+
+constexpr const char* OffTheSheet =
+    "that distance would take the room off the drawing sheet - try a shorter distance";
+
 void SetSizeTexts(TRoomobj& room, int metricFlag) {
     room.SetWidthText(RoomSizeText(room.RoomWidth, metricFlag));
     room.SetLengthText(RoomSizeText(room.RoomLength, metricFlag));
@@ -204,7 +215,7 @@ void TDRoomobjtool::Drop(Canvas& dc, bool toBoundary) {
     const RoomRect r =
         toBoundary ? AlignToBoundary(S.DrawingObjects, S.CurrentView, RoomHit, *band, m)
                    : AlignToRooms(S.DrawingObjects, S.CurrentView, RoomHit, *band, m, PartitionThickness);
-    if (!FitsInt(r) || r.Left < 0 || r.Bottom < 0) return; // off the sheet: the room stays where it was
+    if (!OnSheet(S, r)) return; // off the sheet: the room stays where it was
     RememberBox(RectOf(*room), r);
     PlaceRoom(*room, r);
     SaveDrawing(S, ModeWorking);
@@ -241,7 +252,7 @@ void TDRoomobjtool::Rotate() {
     const std::int64_t cx = old.Left + old.Width() / 2, cy = old.Top - old.Height() / 2;
     const std::int64_t w = room.RoomLength, l = room.RoomWidth;
     const RoomRect r{cx - w / 2, cy + l / 2, cx - w / 2 + w, cy + l / 2 - l};
-    if (!FitsInt(r) || r.Left < 0 || r.Bottom < 0) return;
+    if (!OnSheet(S, r)) return;
     RememberBox(old, r);
     PlaceRoom(room, r);
     SetSizeTexts(room, S.MetricFlag);
@@ -325,7 +336,10 @@ void TDRoomobjtool::ArrowEdit(Key key, int amount) {
                   MessageKind::Error);
         return;
     }
-    if (!FitsInt(r) || r.Left < 0 || r.Bottom < 0) return;
+    if (!OnSheet(S, r)) {
+        U.Message("", OffTheSheet, MessageKind::Error);
+        return;
+    }
     RememberBox(old, r);
     PlaceRoom(room, r);
     SetSizeTexts(room, S.MetricFlag);
@@ -341,7 +355,11 @@ void TDRoomobjtool::MoveRoom(Key key, int amount) {
     if (key == Key::Right) dx = amount;
     if (key == Key::Left) dx = -amount;
     const RoomRect r = Moved(old, dx, dy);
-    if (!FitsInt(r) || r.Left < 0 || r.Bottom < 0) return;
+    if (!OnSheet(S, r)) {
+        // One fine step at the edge just stops there; a typed distance is refused with a word.
+        if (Step == RoomStepMoveTyped) U.Message("", OffTheSheet, MessageKind::Error);
+        return;
+    }
     RememberBox(old, r);
     PlaceRoom(room, r);
     LastEdit = RoomEditOutcome::Done;

@@ -4,6 +4,7 @@
 #include "tools/segment_geometry.h"
 #include "view/view_mapping.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace velmora {
@@ -65,7 +66,10 @@ void TLinetool::MouseMove(Canvas& dc, Size client, int px, int py) {
         return;
     }
     if (Mode == ModeInWall) return; // the internal-wall band belongs to its tool
-    S.EnterPhase = Step == 41 ? 2 : 1;
+    // The angle mode's band runs from the marked start: the next Enter ends the segment at the cursor, so
+    // the move keeps the end phase (as it does in the multiline).
+    const bool angled = Mode == ModePlainLine && Step == 1;
+    S.EnterPhase = (Step == 41 || angled) ? 2 : 1;
     const Point p = WorldAt(dc, px, py);
     if (X1 == 0 || Y1 == 0) {
         X1 = p.X;
@@ -105,8 +109,13 @@ bool TLinetool::BandShown() const {
     return X1 != X2 || Y1 != Y2;
 }
 
+// A drag that autoscrolled past the sheet's edge ends off the sheet, where no stored point may lie.
 bool TLinetool::CanCommit() const {
-    if (X1 < 10 || Y1 < 10 || X2 < 10 || Y2 < 10) return false;
+    const std::int64_t u = S.UnitsPerLogical;
+    const std::int64_t w = std::int64_t{S.SheetWidth} * u, h = std::int64_t{S.SheetHeight} * u;
+    const auto inX = [w](std::int64_t x) { return x >= 10 && x <= w; };
+    const auto inY = [h](std::int64_t y) { return y >= 10 && y <= h; };
+    if (!inX(X1) || !inX(X2) || !inY(Y1) || !inY(Y2)) return false;
     return X1 != X2 || Y1 != Y2;
 }
 

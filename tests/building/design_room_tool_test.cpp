@@ -194,6 +194,49 @@ TEST(DesignRoomTool, DeleteRemovesThePickedRoomOnly) {
     EXPECT_EQ(saved.ObjectCount(), 7);
 }
 
+// The sheet is 25000 x 25000 world units (the window is square): an enlargement, a typed move or a drag that
+// would take the room past its edge is refused and the room stays; the typed ones say why.
+TEST(DesignRoomTool, NothingTakesARoomOffTheSheet) {
+    const std::string why =
+        "that distance would take the room off the drawing sheet - try a shorter distance";
+    struct Case {
+        const char* Why;
+        void (*Command)(AppState&, Ui&);
+        velmora::Key Arrow;
+        int Amount;
+        bool Drag;
+    } cases[] = {
+        {"enlarged to the right", CmExpandroomExecute, velmora::Key::Right, 20001, false},
+        {"enlarged upwards", CmExpandroomExecute, velmora::Key::Up, 17001, false},
+        {"moved up", CmDroommoveExecute, velmora::Key::Up, 17001, false},
+        {"moved right", CmDroommoveExecute, velmora::Key::Right, 20001, false},
+        {"dragged right", nullptr, velmora::Key::Right, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        RoomFixture f;
+        ASSERT_EQ((Point{f.S.SheetWidth * f.Upl(), f.S.SheetHeight * f.Upl()}), (Point{25000, 25000}));
+        const int room = f.Room(2000, 8000, 3000, 3000);
+        if (c.Drag) {
+            InstallTool(f.S, f.Ui, 29000);
+            f.Drag(MouseButton::Left, {3000, 6000}, {24000, 6000});
+        } else {
+            c.Command(f.S, f.Ui);
+            f.Click(3000, 6000);
+            f.Arrow(c.Arrow, c.Amount);
+            EXPECT_EQ(f.Ui.LastMessage(), why);
+        }
+        EXPECT_EQ(f.Rect(room), (RoomRect{2000, 8000, 5000, 5000}));
+    }
+    // Up to the edge is still allowed.
+    RoomFixture f;
+    const int room = f.Room(2000, 8000, 3000, 3000);
+    CmExpandroomExecute(f.S, f.Ui);
+    f.Click(3000, 6000);
+    f.Arrow(velmora::Key::Right, 20000);
+    EXPECT_EQ(f.Rect(room), (RoomRect{2000, 8000, 25000, 5000}));
+}
+
 // The press that picks the room for a move keeps the move step for the arrow that follows.
 TEST(DesignRoomTool, MoveByATypedDistanceAndByFineSteps) {
     RoomFixture f;
