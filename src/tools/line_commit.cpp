@@ -4,6 +4,7 @@
 #include "model/drawing_objects.h"
 #include "state/drawing_store.h"
 #include "state/keep_changes.h"
+#include "tools/line_ahead.h"
 #include "tools/line_tool.h"
 
 #include <memory>
@@ -27,6 +28,14 @@ void TLineobjtool::Commit(Canvas& dc, Size) {
     WriteDrawing(S, U, ModeWorking);
     if (S.SaveState == 0) S.SaveState = 1;
     Marked = (Mode == ModePlainLine || Mode == ModeConstruction) ? 1 : 0;
+}
+
+void TLineobjtool::Operation(int code) {
+    if (code != 10) return;
+    constexpr int LongestOffered = 34000;
+    const auto ahead =
+        DistanceToLineAhead(S.DrawingObjects, S.CurrentView, {X1, Y1}, HitKind, 2 * S.UnitsPerLogical);
+    if (ahead && *ahead <= LongestOffered) SuggestedLength = *ahead;
 }
 
 } // namespace velmora

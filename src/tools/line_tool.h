@@ -78,6 +78,10 @@ public:
     void Refresh(Canvas& dc, Size client) override;
     // The line tool's keys, and at Step 42 the multiline's last Enter: the remaining lines of the set.
     void KeyStep(Canvas& dc, Size client, const KeyEvent& key, Point& cursor, int amount) override;
+    // Code 10, the distance ahead: the length from the start (X1, Y1) in the direction HitKind (1 up,
+    // 2 right, 3 down, 4 left) to the nearest line or wall crossed, offered as SuggestedLength when it is at
+    // most 34000; otherwise the length offered stays.
+    void Operation(int code) override;
 
     // The point moved onto a wall or room line strictly within 30 world units of it, when one is there.
     Point SnapToWallLine(int x, int y) const;

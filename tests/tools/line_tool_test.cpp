@@ -1,6 +1,7 @@
 // The line tool: keyboard segments (Enter and arrows) through the drawing window as a user presses the keys,
 // the bearing and length rules, the start check, refused commits, undo snapshots, drags and the hit test of
 // the edit picks. Every segment is checked in the drawing file the commit saved.
+#include "model/drawing_objects.h"
 #include "state/drawing_store.h"
 #include "tools/line_commands.h"
 #include "tools/line_tool.h"
@@ -11,6 +12,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 
 namespace velmora {
 namespace {
@@ -93,6 +95,100 @@ TEST(LineKeyboard, EnterAndArrowsDrawAChainThatTheCursorFollows) {
     const auto more = f.SavedLines();
     ASSERT_EQ(more.size(), 4u);
     ExpectLine(more[3], {3000, 3000, 4000, 4000, 450, 1414});
+}
+
+// The angle mode (A after a start): the segment follows the mouse from the start and Enter ends it at the
+// cursor; the chain goes on from that end, and A again returns to the arrows.
+TEST(LineKeyboard, TheAngleModeDrawsToTheMouseAndEnterEndsTheSegment) {
+    LineFixture f;
+    f.At(1000, 1000);
+    f.Key(Key::Enter);
+    f.Window->OnKeyDown(KeyEvent{Key::Character, 'A'});
+    ASSERT_EQ(f.Tool().Step, 1);
+    for (const Point p : {LineFixture::Pixel(2000, 1500), LineFixture::Pixel(3000, 2000)}) {
+        f.Ui.SetCursorPos(p);
+        f.Window->OnMouseMove(p, false);
+    }
+    f.Key(Key::Enter);
+    auto lines = f.SavedLines();
+    ASSERT_EQ(lines.size(), 1u);
+    ExpectLine(lines[0], {1000, 1000, 3000, 2000, 634, 2236});
+    const Point next = LineFixture::Pixel(3000, 4000);
+    f.Ui.SetCursorPos(next);
+    f.Window->OnMouseMove(next, false);
+    f.Key(Key::Enter);
+    lines = f.SavedLines();
+    ASSERT_EQ(lines.size(), 2u);
+    ExpectLine(lines[1], {3000, 2000, 3000, 4000, 0, 2000});
+    f.Window->OnKeyDown(KeyEvent{Key::Character, 'A'});
+    EXPECT_EQ(f.Tool().Step, 0);
+    f.Arrow(Key::Right, 1000);
+    lines = f.SavedLines();
+    ASSERT_EQ(lines.size(), 3u);
+    ExpectLine(lines[2], {3000, 4000, 4000, 4000, 900, 1000});
+}
+
+// The length an arrow offers reaches the nearest line ahead: a plain line, the innermost line of an external
+// wall, either line of an internal wall. Lines beside the ray, behind the start or only touching it at an
+// end do not count, and with nothing ahead the length typed last stays.
+TEST(LineKeyboard, TheLengthOfferedReachesTheNextLineAhead) {
+    struct Case {
+        const char* Why;
+        std::function<void(LineFixture&)> Add;
+        velmora::Key Arrow;
+        const char* Offered;
+    };
+    const auto line = [](int x1, int y1, int x2, int y2) {
+        return [=](LineFixture& f) {
+            f.S.DrawingObjects.Append(
+                std::make_unique<TLineobj>(1, f.S.CurrentView, 0, 0, x1, y1, x2, y2, 0, 1, 0));
+        };
+    };
+    const Case cases[] = {
+        {"a line across, to the right", line(6000, 0, 6000, 5000), Key::Right, "5000"},
+        {"a line across, below", line(0, 1500, 5000, 1500), Key::Down, "1000"},
+        {"a sloped line across, above", line(0, 3000, 2000, 5000), Key::Up, "1500"},
+        {"a line behind the start", line(500, 0, 500, 5000), Key::Right, "500"},
+        {"a line ending on the ray", line(6000, 2500, 6000, 5000), Key::Right, "500"},
+        {"an external wall's innermost line",
+         [](LineFixture& f) {
+             auto w = std::make_unique<TExtwallobj>();
+             w->View = f.S.CurrentView;
+             w->X1 = 7000, w->Y1 = 0, w->X2 = 7000, w->Y2 = 6000, w->Angle = 0;
+             w->Face1X1 = 6800, w->Face1Y1 = 0, w->Face1X2 = 6800, w->Face1Y2 = 6000;
+             f.S.DrawingObjects.Append(std::move(w));
+         },
+         Key::Right, "5800"},
+        {"an internal wall's nearer line",
+         [](LineFixture& f) {
+             auto w = std::make_unique<TInwallobj>();
+             w->View = f.S.CurrentView;
+             w->X1 = 200, w->Y1 = 0, w->X2 = 200, w->Y2 = 6000, w->Angle = 0;
+             w->SecondX1 = 300, w->SecondY1 = 0, w->SecondX2 = 300, w->SecondY2 = 6000;
+             f.S.DrawingObjects.Append(std::move(w));
+         },
+         Key::Left, "700"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        LineFixture f;
+        c.Add(f);
+        f.At(1000, 1000);
+        f.Key(Key::Enter);
+        f.Arrow(Key::Up, 2000); // the chain now starts at (1000, 3000)
+        f.Arrow(Key::Right, 2000);
+        f.Arrow(Key::Left, 2000); // back to (1000, 3000), the length typed last 2000 ...
+        f.Ui.Queue(ScriptAnswer::ForInput("500"));
+        f.Key(Key::Down); // ... then 500, down to (1000, 2500)
+        f.Ui.Queue(ScriptAnswer::ForInput("10"));
+        f.Key(c.Arrow);
+        const std::string t = f.Transcript.str();
+        const std::size_t open = t.rfind("[input ");
+        ASSERT_NE(open, std::string::npos);
+        const std::string box = t.substr(open, t.find('\n', open) - open); // [input ""] RIGHT [5000]
+        const std::size_t from = box.rfind('[') + 1;
+        EXPECT_EQ(box.substr(from, box.rfind(']') - from), c.Offered) << box;
+    }
 }
 
 // The lengths a user may type: the box's range is 1 to 149999, and nothing outside it is dropped silently.
