@@ -122,21 +122,23 @@ void FoldedStack(OpeningParts& p, int u0, int dir, int k, int pw) {
     }
 }
 
+// The sides are named as seen from inside, facing the wall: v runs towards the inside and u against the
+// wall's travel, so the left hand is always at the frame's high end, whichever way the wall was drawn.
 void FoldingDoors(OpeningParts& p) {
     const OpeningChoice& c = p.Choice;
     int n = std::clamp(c.DoorCount, 2, 10);
     if (n % 2 == 1) ++n;
     const int pw = c.OpeningWidth / n;
     if (c.DoorSide == 1) {
-        FoldedStack(p, p.Lo, 1, n, pw);
-    } else if (c.DoorSide == 2) {
         FoldedStack(p, p.Hi, -1, n, pw);
+    } else if (c.DoorSide == 2) {
+        FoldedStack(p, p.Lo, 1, n, pw);
     } else {
         // Pairs fold together; with an odd number of pairs the left side takes the extra pair.
         const int pairs = n / 2;
         const int left = 2 * ((pairs + 1) / 2);
-        FoldedStack(p, p.Lo, 1, left, pw);
-        FoldedStack(p, p.Hi, -1, n - left, pw);
+        FoldedStack(p, p.Hi, -1, left, pw);
+        FoldedStack(p, p.Lo, 1, n - left, pw);
     }
 }
 

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -160,6 +163,49 @@ TEST(OpeningPartsTest, FoldingDoorsOfAnOddCountGetOneMorePanel) {
     EXPECT_EQ(objs.size(), 1u + 6u); // the mask and six panels of 500
     const auto& panel = static_cast<const TLineobj&>(*objs[1]);
     EXPECT_EQ(std::abs(panel.Y2 - panel.Y1), 250); // half a panel deep
+}
+
+// "Left side opens" is the left hand of someone inside the room facing the wall, on every wall of a
+// clockwise outline: the stack of panels starts at that end of the opening and stops short of the other.
+TEST(OpeningPartsTest, FoldingDoorsStackOnTheSameSideSeenFromInside) {
+    struct Case {
+        const char* Wall;
+        Point A, B, At;
+        bool AlongX;   // the wall runs along x
+        bool LeftHigh; // the left hand from inside is at the high end of that axis
+    } cases[] = {
+        {"top, inside below", {0, 5000}, {5000, 5000}, {2500, 4900}, true, false},
+        {"right, inside left", {5000, 5000}, {5000, 0}, {4900, 2500}, false, true},
+        {"bottom, inside above", {5000, 0}, {0, 0}, {2500, 100}, true, true},
+        {"left, inside right", {0, 0}, {0, 5000}, {100, 2500}, false, false},
+    };
+    for (const Case& w : cases) {
+        for (const int side : {1, 2}) {
+            SCOPED_TRACE(std::string(w.Wall) + (side == 1 ? ", left opens" : ", right opens"));
+            TFlist list;
+            list.Append(Wall(w.A, w.B, 230));
+            OpeningChoice c;
+            c.Type = OpeningFoldingDoors;
+            c.DoorWidth = 750, c.DoorCount = 4, c.OpeningWidth = 3000, c.DoorSide = side;
+            const auto hit = FindOpeningWall(list, 120, w.At, c);
+            ASSERT_TRUE(hit);
+            const OpeningObjects objs = BuildOpening(c, OpeningStyle{}, *hit, 1);
+            const auto [lo, hi] = w.AlongX ? XRange(MaskOf(objs)) : YRange(MaskOf(objs));
+            int first = INT32_MAX, last = INT32_MIN;
+            for (std::size_t i = 1; i < objs.size(); ++i) {
+                const TObj& o = *objs[i];
+                const std::array<int, 2> ends =
+                    w.AlongX ? std::array<int, 2>{o.X1, o.X2} : std::array<int, 2>{o.Y1, o.Y2};
+                for (const int v : ends) {
+                    first = std::min(first, v);
+                    last = std::max(last, v);
+                }
+            }
+            const bool atHigh = w.LeftHigh == (side == 1);
+            EXPECT_EQ(atHigh ? last : first, atHigh ? hi : lo) << "the stack starts at the chosen end";
+            EXPECT_NE(atHigh ? first : last, atHigh ? lo : hi) << "and stops short of the other";
+        }
+    }
 }
 
 TEST(WindowSizeTextTest, MetricAndFeetAndInches) {
