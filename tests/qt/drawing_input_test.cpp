@@ -18,13 +18,16 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -223,6 +226,86 @@ TEST_F(DrawingInputTest, ExternalWallsByArrowKeysAreClosedWithKeypadPlus) {
     EXPECT_EQ(walls, 4);
     ASSERT_FALSE(boxes.Seen.empty());
     EXPECT_NE(boxes.Seen.back().find("Total Building Area this floor: 24 sq. metres"), std::string::npos);
+}
+
+// The angle mode with real keys and pointer moves: Enter marks the start, A lets the segment follow the
+// mouse, Enter ends it at the pointer, and the next segment goes on from there.
+TEST_F(DrawingInputTest, TheAngleModeDrawsLinesToThePointer) {
+    Form.Action("CmLineExecute")->trigger();
+    QApplication::processEvents();
+    MoveTo({200, 400});
+    SendKey(Area, Qt::Key_Return);
+    const int before = Count();
+    SendKey(Area, Qt::Key_A, "a");
+    ASSERT_EQ(State.CurrentTool->Step, 1);
+    MoveTo({250, 350});
+    MoveTo({300, 300});
+    SendKey(Area, Qt::Key_Return);
+    ASSERT_EQ(Count(), before + 1) << "Enter ends the segment at the pointer";
+    const auto& first = static_cast<const TLineobj&>(Last());
+    // 25 mm a pixel, y up: 100 pixels right and 100 up.
+    EXPECT_EQ(first.X2 - first.X1, 2500);
+    EXPECT_EQ(first.Y2 - first.Y1, 2500);
+    EXPECT_EQ(first.LineAttrA, 450);
+    const Point end{first.X2, first.Y2};
+    MoveTo({300, 200});
+    SendKey(Area, Qt::Key_Return);
+    ASSERT_EQ(Count(), before + 2);
+    const auto& second = static_cast<const TLineobj&>(Last());
+    EXPECT_EQ((Point{second.X1, second.Y1}), end) << "the chain goes on from the end";
+    EXPECT_EQ(second.X2, second.X1);
+    EXPECT_EQ(second.Y2 - second.Y1, 2500);
+}
+
+// Runs of external walls typed in the real input box: a rectangle drawn the other way round from its
+// top-right corner closes clockwise (its first wall is stored turned to the inner lines below and the run
+// goes on from the corner drawn to); a run that doubles back on itself and goes on is not closed.
+TEST_F(DrawingInputTest, ExternalWallRunsCloseOnlyWhenEveryWallMeetsTheNext) {
+    struct Case {
+        const char* Why;
+        std::vector<std::pair<int, const char*>> Steps;
+        bool Closes;
+        const char* Area;
+    };
+    const Case cases[] = {
+        {"counter-clockwise from the top right",
+         {{Qt::Key_Left, "4000"}, {Qt::Key_Down, "3000"}, {Qt::Key_Right, "4000"}, {Qt::Key_Up, "3000"}},
+         true,
+         "Total Building Area this floor: 12 sq. metres"},
+        {"right, back and down",
+         {{Qt::Key_Right, "4000"}, {Qt::Key_Left, "4000"}, {Qt::Key_Down, "3000"}},
+         false,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        State.DrawingObjects.RemoveFrom(FloorRecordCount, [](const TObj&) { return true; });
+        InstallTool(State, Ui, ModeExtWall);
+        State.CurrentTool->HitKind = 1; // the inner lines below the first wall
+        MoveTo({500, 150});
+        SendKey(Area, Qt::Key_Return);
+        // The area box is left with Escape; the length boxes are answered by typing.
+        test::ModalWatcher boxes([](QWidget* modal) {
+            if (qobject_cast<QMessageBox*>(modal)) test::PressEscape(modal);
+        });
+        for (const auto& [key, length] : c.Steps) {
+            TypeIntoNextInputBox(length);
+            SendKey(Area, key);
+        }
+        int walls = 0;
+        for (int i = FloorRecordCount; i < Count(); ++i)
+            if (State.DrawingObjects.At(i)->Kind == 100) ++walls;
+        EXPECT_EQ(walls, static_cast<int>(c.Steps.size()));
+        if (!c.Closes) {
+            QApplication::processEvents();
+            EXPECT_EQ(State.CurrentTool->Mode, ModeExtWall) << "the floor is not complete";
+            continue;
+        }
+        ASSERT_TRUE(WaitFor([this] { return State.CurrentTool->Mode == ModePick; }));
+        EXPECT_TRUE(std::any_of(boxes.Seen.begin(), boxes.Seen.end(), [&c](const std::string& box) {
+            return box.find(c.Area) != std::string::npos;
+        }));
+    }
 }
 
 } // namespace
