@@ -54,6 +54,13 @@ std::string ImperialGuide(std::int64_t h, std::int64_t v, int point) {
            FractionText(*b.Eighths) + "'', point " + n;
 }
 
+// A polygon object holds no more than MaxCorners vertices: with every place taken, a corner back on the
+// first closes the outline as the close key does (the stored outline is closed by its painting), where any
+// other corner is refused.
+bool ClosesAFullOutline(const TPolyobjtool& t, Point p) {
+    return t.CornerCount == TPolyobjtool::MaxCorners && p.X == t.CornerXs[0] && p.Y == t.CornerYs[0];
+}
+
 } // namespace
 
 int PolygonElementBase(int view) {
@@ -100,17 +107,26 @@ void TPolyobjtool::KeyStep(Canvas& dc, Size client, const KeyEvent& key, Point& 
             Scrolled = 1;
             return;
         }
+        if (ClosesAFullOutline(*this, p)) {
+            Close(dc, client);
+            return;
+        }
         if (!RoomForCorner()) return;
         AddCorner(dc, p);
     } else if (key.Code == Key::Left || key.Code == Key::Right || key.Code == Key::Up ||
                key.Code == Key::Down) {
-        if (CornerCount == 0 || amount <= 0 || !RoomForCorner()) return;
+        if (CornerCount == 0 || amount <= 0) return;
         const int x = CornerXs[CornerCount - 1], y = CornerYs[CornerCount - 1];
         Point p{x, y};
         if (key.Code == Key::Left) p.X = SaturatedAdd(x, -std::int64_t{amount});
         if (key.Code == Key::Right) p.X = SaturatedAdd(x, amount);
         if (key.Code == Key::Up) p.Y = SaturatedAdd(y, amount);
         if (key.Code == Key::Down) p.Y = SaturatedAdd(y, -std::int64_t{amount});
+        if (ClosesAFullOutline(*this, p)) {
+            Close(dc, client);
+            return;
+        }
+        if (!RoomForCorner()) return;
         AddCorner(dc, p);
     } else {
         return;

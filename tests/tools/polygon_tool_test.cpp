@@ -144,6 +144,24 @@ TEST(PolygonTool, TheTwentiethCornerIsRefused) {
     EXPECT_EQ(Vertices(polys[0]).back(), (Point{1900, 1900}));
 }
 
+// With all 19 places taken, a 20th point on the first corner closes the outline as the close key does
+// (the object holds no 20th vertex; the painted outline closes itself).
+TEST(PolygonTool, ATwentiethPointOnTheFirstCornerClosesAFullOutline) {
+    PolygonFixture f;
+    f.At(1000, 1000);
+    f.Key(Key::Enter);
+    for (int i = 1; i < 19; ++i)
+        f.Arrow(i % 2 ? Key::Right : Key::Up, 100);
+    ASSERT_EQ(f.Poly()->CornerCount, 19);
+    f.At(1000, 1000);
+    f.Key(Key::Enter);
+    EXPECT_EQ(f.Ui.LastMessage(), "");
+    const auto polys = f.Saved<TPolyobj>();
+    ASSERT_EQ(polys.size(), 1u);
+    EXPECT_EQ(polys[0].VertexCount, 19);
+    EXPECT_EQ(Vertices(polys[0]).front(), (Point{1000, 1000}));
+}
+
 // The tool on its own, with the window's canvas mapped, so it can be kept past a store.
 struct LoosePolygon {
     ShapeFixture F;
