@@ -21,11 +21,13 @@ Colorref StoredFillColour(const AppState& s) {
     return v ? static_cast<Colorref>((*v)[0]) : 0;
 }
 
-void BeginShape(AppState& s, Ui& ui, int lastCommand, const std::string& tool) {
+// The shapes marked with Enter take their undo snapshot here; a dragged ellipse takes one at each release
+// that makes an ellipse (as a dragged line does), so the command takes none.
+void BeginShape(AppState& s, Ui& ui, int lastCommand, const std::string& tool, bool snapshot = true) {
     s.LastCommand = lastCommand;
     ui.SetPanel(2, std::to_string(s.CurrentPenWidth) + "," + tool);
     if (s.SaveState == 0) s.SaveState = 1;
-    RecordUndo(s, ui);
+    if (snapshot) RecordUndo(s, ui);
 }
 
 // The new tool replaces the installed one; its first Enter marks a point.
@@ -64,7 +66,7 @@ void CmEllipseExecute(AppState& s, Ui& ui) {
     ui.SetPanel(0, "GUIDE: Select ellipse fill colour");
     const Colorref fill = ChooseFillColour(s, ui);
     ui.SetPanel(0, "GUIDE: press Left Button on one endpoint and DRAG");
-    BeginShape(s, ui, 241, "Ellipse");
+    BeginShape(s, ui, 241, "Ellipse", false);
     InstallShapeTool<TEllipseobjtool>(s, ui).FillColour = fill;
 }
 

@@ -9,8 +9,10 @@
 #include "state/drawing_store.h"
 #include "state/undo_store.h"
 #include "tools/drawing_tool.h"
+#include "tools/ellipse_tool.h"
 #include "tools/line_label.h"
 #include "tools/line_tool.h"
+#include "tools/shape_commit.h"
 #include "tools/tool_install.h"
 #include "window/window_events.h"
 
@@ -359,6 +361,8 @@ void TMDIChild::ReleaseToTool(Canvas& dc, Point px) {
 
 bool TMDIChild::DragStoresLine(const TLinetool& line, Point px) const {
     const Point p = WorldAtPixel(px);
+    // An ellipse needs a box with a width and a height on the sheet.
+    if (line.Mode == ModeEllipse) return ShapeBoxAllowed(S, line.X1, line.Y1, p.X, p.Y);
     if (line.X1 < 10 || line.Y1 < 10 || p.X < 10 || p.Y < 10) return false;
     return p.X != line.X1 || p.Y != line.Y1;
 }

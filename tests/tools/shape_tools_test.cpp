@@ -179,6 +179,32 @@ TEST(EllipseTool, DraggedBox) {
     EXPECT_EQ(ellipses[0].FillColour, 16711680u);
 }
 
+// One undo step an ellipse: none for choosing the tool, none for a drag with no height, one for each
+// ellipse made (the tool stays for the next).
+TEST(EllipseTool, EachEllipseIsOneUndoStepAndNothingElseIs) {
+    ShapeFixture f;
+    const auto snapshots = [&f] {
+        int n = 0;
+        for (int v : f.S.ViewHistory)
+            if (v != 0) ++n;
+        return n;
+    };
+    const auto drag = [&f](Point from, Point to) {
+        f.Window->OnMouseDown(MouseButton::Left, f.Pixel(from.X, from.Y));
+        f.Window->OnMouseMove(f.Pixel(to.X, to.Y), true);
+        f.Window->OnMouseUp(MouseButton::Left, f.Pixel(to.X, to.Y));
+    };
+    f.Ui.Queue(ScriptAnswer::ForColour(16711680));
+    CmEllipseExecute(f.S, f.Ui);
+    EXPECT_EQ(snapshots(), 0);
+    drag({2000, 3000}, {6000, 3000});
+    EXPECT_EQ(snapshots(), 0) << "a flat box makes no ellipse";
+    drag({2000, 3000}, {6000, 1000});
+    drag({7000, 3000}, {9000, 1000});
+    EXPECT_EQ(f.Saved<TEllipseobj>().size(), 2u);
+    EXPECT_EQ(snapshots(), 2);
+}
+
 // Enter on the corner asks the corner radius; the first arrow gives one side, the second the other and
 // makes the rectangle.
 TEST(RoundRectTool, CornerAndTwoSides) {
