@@ -36,6 +36,18 @@ TWindowobjtool* StartOpeningTool(AppState& s, Ui& ui, const std::function<void()
 bool AskDoorDetails(AppState& s, Ui& ui, DoorSettings& cfg, TWindowobjtool& tool, const DoorTypeChoice& c) {
     const int m = s.MetricFlag;
     const int type = c.Type;
+    // An entry frame is sized first; the plan of its single door follows.
+    if (type == 15 || type == 16) {
+        DialogDescription d =
+            TTEntrydlg::Make(std::max(cfg.At(3), c.Width * c.Count), cfg.At(9), type, c.Width, c.Count, m);
+        if (!RunAccepted(ui, d)) return false;
+        int frame = TTEntrydlg::FrameWidthOf(d, m);
+        cfg.At(9) = TTEntrydlg::Position(d);
+        const int doors = c.Width * c.Count;
+        if (type == 15) frame = std::max(frame, c.Width * (c.Count == 1 ? 2 : 4));
+        if (type == 16 && frame <= doors) frame = doors + (m == 1 ? 1000 : 864);
+        cfg.At(3) = frame;
+    }
     if (type == 11 || (type == 16 && c.Count == 1)) {
         ui.SetPanel(0, "GUIDE: For angled walls, just choose the closest door position");
         DialogDescription d = TTDoorplandlg::Make(tool.Choice.DoorPlan);
@@ -59,17 +71,6 @@ bool AskDoorDetails(AppState& s, Ui& ui, DoorSettings& cfg, TWindowobjtool& tool
             return false;
         }
         cfg.At(3) = opening;
-    }
-    if (type == 15 || type == 16) {
-        DialogDescription d =
-            TTEntrydlg::Make(std::max(cfg.At(3), c.Width * c.Count), cfg.At(9), type, c.Width, c.Count, m);
-        if (!RunAccepted(ui, d)) return false;
-        int frame = TTEntrydlg::FrameWidthOf(d, m);
-        cfg.At(9) = TTEntrydlg::Position(d);
-        const int doors = c.Width * c.Count;
-        if (type == 15) frame = std::max(frame, c.Width * (c.Count == 1 ? 2 : 4));
-        if (type == 16 && frame <= doors) frame = doors + (m == 1 ? 1000 : 864);
-        cfg.At(3) = frame;
     }
     if (type == 21) {
         DialogDescription d = TTFoldingdlg::Make(cfg.At(7));

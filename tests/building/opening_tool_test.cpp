@@ -105,5 +105,30 @@ TEST(OpeningToolTest, TheDoorsDialogStartsFromTheDefaultWidthOfTheDrawingsSystem
     }
 }
 
+// An entry frame with one door asks for the frame before the door's plan, and the choices of both reach
+// the tool.
+TEST(OpeningToolTest, AnEntryFrameAsksForTheFrameThenTheDoorPlan) {
+    InwallFixture f;
+    f.Start();
+    f.Ui.Queue(
+        ScriptAnswer::ForDialog("doors or opening", {"width of each door or wall opening -inches or mm.=820",
+                                                     "total number of doors=1",
+                                                     "entry frame with hanging doors - 1 or 2 doors", "OK"}));
+    f.Ui.Queue(ScriptAnswer::ForDialog(
+        "doors with side frames", {"total width of doorframe=2400", "doors on left side of frame", "OK"}));
+    f.Ui.Queue(ScriptAnswer::ForDialog("doors on plan", {"door plan 3", "OK"}));
+    CmDoorsExecute(f.S, f.Ui, {});
+    EXPECT_EQ(f.Ui.Failure(), "");
+    EXPECT_TRUE(f.Ui.PendingAnswers().empty());
+    const std::string t = f.Transcript.str();
+    const std::size_t frame = t.find("doors with side frames"), plan = t.find("doors on plan");
+    ASSERT_NE(frame, std::string::npos);
+    ASSERT_NE(plan, std::string::npos);
+    EXPECT_LT(frame, plan);
+    auto& tool = dynamic_cast<TWindowobjtool&>(*f.S.CurrentTool);
+    EXPECT_EQ(tool.Choice.DoorPlan, 3);
+    EXPECT_EQ(tool.Choice.FramePosition, 1);
+}
+
 } // namespace
 } // namespace velmora::test
