@@ -31,14 +31,19 @@ std::vector<Segment> StoppingLines(const TObj& o) {
     return {};
 }
 
-// The segment's ends in the ray's own frame: u along the ray, v across it, the start at the origin.
-struct Along {
-    std::int64_t U1, V1, U2, V2;
-};
+// Where along the ray the segment crosses it, to the nearest unit: only a segment whose ends lie strictly
+// on either side of the ray.
+std::optional<std::int64_t> Crossing(const RayFrameSegment& s) {
+    if (!((s.V1 < 0 && s.V2 > 0) || (s.V1 > 0 && s.V2 < 0))) return std::nullopt;
+    const std::int64_t num = s.U1 * (s.V2 - s.V1) - s.V1 * (s.U2 - s.U1);
+    return std::llround(static_cast<double>(num) / static_cast<double>(s.V2 - s.V1));
+}
 
-Along InRayFrame(const Segment& s, Point from, int direction) {
-    const std::int64_t x1 = std::int64_t{s.A.X} - from.X, y1 = std::int64_t{s.A.Y} - from.Y;
-    const std::int64_t x2 = std::int64_t{s.B.X} - from.X, y2 = std::int64_t{s.B.Y} - from.Y;
+} // namespace
+
+RayFrameSegment InRayFrame(Point a, Point b, Point from, int direction) {
+    const std::int64_t x1 = std::int64_t{a.X} - from.X, y1 = std::int64_t{a.Y} - from.Y;
+    const std::int64_t x2 = std::int64_t{b.X} - from.X, y2 = std::int64_t{b.Y} - from.Y;
     switch (direction) {
     case 1:
         return {y1, x1, y2, x2};
@@ -51,23 +56,13 @@ Along InRayFrame(const Segment& s, Point from, int direction) {
     }
 }
 
-// Where along the ray the segment crosses it, to the nearest unit: only a segment whose ends lie strictly
-// on either side of the ray.
-std::optional<std::int64_t> Crossing(const Along& s) {
-    if (!((s.V1 < 0 && s.V2 > 0) || (s.V1 > 0 && s.V2 < 0))) return std::nullopt;
-    const std::int64_t num = s.U1 * (s.V2 - s.V1) - s.V1 * (s.U2 - s.U1);
-    return std::llround(static_cast<double>(num) / static_cast<double>(s.V2 - s.V1));
-}
-
-} // namespace
-
 std::optional<int> DistanceToLineAhead(const TFlist& list, int view, Point from, int direction, int margin) {
     std::optional<std::int64_t> nearest;
     for (int i = FloorRecordCount; i < list.ObjectCount(); ++i) {
         const TObj& o = *list.At(i);
         if (o.View != view) continue;
         for (const Segment& s : StoppingLines(o)) {
-            const auto u = Crossing(InRayFrame(s, from, direction));
+            const auto u = Crossing(InRayFrame(s.A, s.B, from, direction));
             if (u && *u > margin && (!nearest || *u < *nearest)) nearest = u;
         }
     }

@@ -5,9 +5,17 @@
 #include "model/object_list.h"
 #include "platform/canvas.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace velmora {
+
+// A segment's ends in the frame of a ray from `from` in direction (1 up, 2 right, 3 down, 4 left; y grows
+// upwards): U along the ray, V across it.
+struct RayFrameSegment {
+    std::int64_t U1, V1, U2, V2;
+};
+RayFrameSegment InRayFrame(Point a, Point b, Point from, int direction);
 
 // The distance from `from` along direction (1 up, 2 right, 3 down, 4 left; y grows upwards) to the nearest
 // line the ray crosses more than margin ahead: plain lines (kind 1), the innermost line of external walls
