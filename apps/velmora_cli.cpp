@@ -6,10 +6,12 @@
 //   velmora-cli [--home DIR] svg IN OUT [--view V] [--scale S]   the same as an SVG in millimetres
 //   velmora-cli [--home DIR] png IN OUT [--view V] [--size WxH]  a view as the window paints it
 // A drawing that cannot be read gives one line naming the file, the line and what is wrong, and a non-zero
-// exit; OUT is then neither created nor touched. A FIFO, device or directory is refused at once.
+// exit; OUT is then neither created nor touched. A FIFO, device or directory is refused at once. pdf, svg and
+// png never write over a drawing (.BMS), a backup (.BAK) or IN itself: they refuse and exit non-zero.
 #include "app/sample_drawing.h"
 #include "model/drawing_file.h"
 #include "model/file_io.h"
+#include "model/output_target.h"
 #include "state/drawing_store.h"
 #include "state/home_folder.h"
 
@@ -204,6 +206,11 @@ int Plan(const fs::path& home, const std::vector<std::string>& args) {
         } else {
             return Usage();
         }
+    }
+    // Refused before anything is read or made: the picture would take the place of a drawing.
+    if (const auto refusal = OutputTargetRefusal(r.Out, {r.In})) {
+        std::cerr << *refusal << "\n";
+        return ExitDamaged;
     }
     // The toolkit's writers need an application; no screen is needed.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

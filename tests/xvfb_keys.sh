@@ -177,9 +177,9 @@ run() {
     [ "$mode" = drawing ] && press_for_window ctrl+shift+s '^save drawing to a new name$'
     press_for_window ctrl+o '^Open$'
     press_for_window ctrl+n '^new drawing$'
-    # New left the drawing when its dialog opened; Escape opened nothing instead.
-    [ "$mode" = drawing ] && { xdotool getwindowname "$FRAME" | grep -q '^Velmora 11.1$' ||
-        fail "the drawing is still open after New"; }
+    # New and Open ask before they leave the drawing: Escape in their dialogs left it open.
+    [ "$mode" = drawing ] && { xdotool getwindowname "$FRAME" | grep -q '\[Sample House' ||
+        fail "a cancelled New or Open closed the drawing"; }
     if alive; then
         if [ "$mode" = drawing ]; then exit_from_the_menu; else exit_by_ctrl_q; fi
     fi

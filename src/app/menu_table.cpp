@@ -113,7 +113,7 @@ Menu EditMenu() {
 Menu ToolsMenu() {
     return {"Tools",
             {
-                Item("Pencolour1", "Pen colour", "CmPencolorExecute", Later),
+                Item("Pencolour1", "Pen colour", "CmPencolorExecute", Built),
                 Item("LineStyle1", "Line Style", "CmLinestyleExecute", Built),
                 Separator(),
                 Item("Line1", "Line", "CmLineExecute", Built),
@@ -224,7 +224,7 @@ std::vector<ToolButton> BuildToolBar() {
          Later},
         {"Erase / Delete", "CmEraseExecute", "Erase icon: delete the items you drag over", "erase", Later},
         {"Change Pencolor", "CmPencolorExecute", "Pen icon: choose the colour of new items", "pencolour",
-         Later},
+         Built},
         {"Adjust Walls", "CmSnapToExecute", "Adjust icon: continue, shorten, extend, split or delete walls",
          "adjustwalls", Later},
         {"Custom Drawn Items", "CmEasyDrawExecute", "Custom icon: design a fixture to size", "easydraw",
@@ -235,16 +235,16 @@ std::vector<ToolButton> BuildToolBar() {
         {"Draw Internal Wall", "CmIntwallExecute", "Internal wall icon: draw internal walls", "intwall",
          Built},
         {"Polygon", "CmPolygonExecute", "Polygon icon: draw a filled polygon", "polygon", Built},
-        {"New Design Room", "CmDroomExecute", "Design room icon: add a new design room", "droom", Later},
+        {"New Design Room", "CmDroomExecute", "Design room icon: add a new design room", "droom", Built},
         {"FINISH Design Rooms", "CmLockdroomsExecute", "Finish icon: turn the design rooms into walls",
          "finish", Built},
         {"Max Design Room Size", "CmMaxdroomExecute", "Max room icon: measure the free space for a room",
-         "maxroom", Later},
+         "maxroom", Built},
         {"ALTER Finished Room", "CmChangedroomsExecute",
          "Alter icon: take a finished room back to a design room", "alterroom", Built},
         {"Mark External Walls on Layout", "CmExtwallExecute",
          "Mark icon: mark the external wall corners round the layout", "markwalls", Built},
-        {"Layout Grid", "CmLytgridExecute", "Grid icon: show or hide the layout grid", "grid", Later},
+        {"Layout Grid", "CmLytgridExecute", "Grid icon: show or hide the layout grid", "grid", Built},
     };
 }
 

@@ -29,6 +29,7 @@ constexpr int ModeDesignRoom = 29000;
 struct NewDrawingChoice {
     std::string Name;
     int Method = TTNewDlg::MethodExternalWalls;
+    int Metric = 1; // the measuring system of the new drawing, taken once the drawing left is closed
 };
 
 int ReadSetting(const AppState& s, const char* file, int fallback) {
@@ -38,29 +39,29 @@ int ReadSetting(const AppState& s, const char* file, int fallback) {
 
 // The guided sequences name their drawing themselves, whatever the dialog said: sequences 1 and 2 start
 // with external walls, 3 and 4 with design rooms; 1 and 3 are metric.
-NewDrawingChoice GuidedChoice(AppState& s) {
+NewDrawingChoice GuidedChoice(const AppState& s) {
     const bool walls = s.WizardSequence <= 2;
-    s.MetricFlag = s.WizardSequence == 1 || s.WizardSequence == 3 ? 1 : 0;
-    return {walls ? "wizard" : "wizard2",
-            walls ? TTNewDlg::MethodExternalWalls : TTNewDlg::MethodLayoutRooms};
+    return {walls ? "wizard" : "wizard2", walls ? TTNewDlg::MethodExternalWalls : TTNewDlg::MethodLayoutRooms,
+            s.WizardSequence == 1 || s.WizardSequence == 3 ? 1 : 0};
 }
 
-// The dialog; its method and measuring system become the defaults of the next New whatever the name.
-std::optional<NewDrawingChoice> AskNewDrawing(AppState& s, Ui& ui) {
+// The dialog; its method and measuring system become the defaults of the next New whatever the name. The
+// drawing still open keeps its own measuring system.
+std::optional<NewDrawingChoice> AskNewDrawing(const AppState& s, Ui& ui) {
     ui.SetPanel(0, "GUIDE: Name your new drawing and select drawing method and measurement type");
     DialogDescription d = TTNewDlg::Make(ReadSetting(s, "START.CFG", 1), ReadSetting(s, "METRIC.CFG", 1));
     if (!RunAccepted(ui, d)) return std::nullopt;
     const int method = TTNewDlg::MethodChosen(d);
-    s.MetricFlag = TTNewDlg::MetricChosen(d);
+    const int metric = TTNewDlg::MetricChosen(d);
     std::string error;
     ReportWrite(ui, WriteSettingsLine(s.HomePath, "START.CFG", error, "%d", method), error);
-    ReportWrite(ui, WriteSettingsLine(s.HomePath, "METRIC.CFG", error, "%d", s.MetricFlag), error);
+    ReportWrite(ui, WriteSettingsLine(s.HomePath, "METRIC.CFG", error, "%d", metric), error);
     const std::optional<std::string> name = TTNewDlg::NameChosen(d);
     if (!name) {
         ui.Message(TTNewDlg::NameErrorTitle, TTNewDlg::NameError);
         return std::nullopt;
     }
-    return NewDrawingChoice{*name, method};
+    return NewDrawingChoice{*name, method, metric};
 }
 
 // A drawing of that name is only replaced when the user says so.
@@ -111,6 +112,18 @@ void RefuseNewDrawing(AppState& s, Ui& ui, bool madeTheFile) {
     s.DrawingObjects.Clear();
     s.DrawingReady = 1;
     ui.SetPanel(0, NoDrawingGuide);
+}
+
+// The window of a New whose set-up was cancelled: closed, no drawing open, nothing more written.
+void CloseCancelledNew(Program& program, const LeftDrawing& left) {
+    AppState& s = program.State();
+    Ui& ui = program.GetUi();
+    program.CloseDrawingWindow();
+    s.DrawingObjects.Clear();
+    s.DrawingReady = 1;
+    ui.SetPanel(0, NoDrawingGuide);
+    ui.SetPanel(2, "");
+    RecordLeftDrawing(s, ui, left, false, HeldRecentFiles(s));
 }
 
 // The tool of the method, once the window is open. A tool that is not built yet leaves the new drawing with
@@ -187,26 +200,40 @@ void CmFilenewExecute(Program& program) {
     AppState& s = program.State();
     Ui& ui = program.GetUi();
     if (!LeaveGuidedSequence(s, ui, true)) return;
-    if (s.WizardSequence <= 0) SaveCurrentBeforeLeaving(s, ui);
     // New is what the first step of a sequence asks for.
     AdvanceWizard(s, ui, {0, 100});
-    const LeftDrawing left = RememberOpenDrawing(s);
 
+    // The dialog comes first: a New given up there (Cancel, a refused name, a drawing not to be replaced)
+    // leaves the drawing that is open on screen, unsaved changes and all, and the recent list as they were.
+    // Only a guided sequence, which ends there, takes its own window with it.
+    const bool guided = WizardRunning(s);
+    const std::string guide = ui.Panel(0), status = ui.Panel(2);
+    ui.SetPanel(0, "GUIDE: type up to 24 letters but NO file extension");
+    ui.SetPanel(2, "new file");
+    const std::optional<NewDrawingChoice> choice = ChooseNewDrawing(s, ui);
+    if (!choice) {
+        if (guided) {
+            // The sequence's own window goes with the sequence: it shows the sequence's sample, not a
+            // drawing of the user's, and its list was never loaded.
+            program.CloseDrawingWindow();
+            s.DrawingObjects.Clear();
+            s.DrawingReady = 1;
+            ui.SetPanel(0, NoDrawingGuide);
+            return;
+        }
+        ui.SetPanel(0, guide);
+        ui.SetPanel(2, status);
+        return;
+    }
+
+    if (s.WizardSequence <= 0) SaveCurrentBeforeLeaving(s, ui);
+    const LeftDrawing left = RememberOpenDrawing(s);
     program.CloseDrawingWindow();
     s.LastCommand = 200;
     s.DrawingObjects.Clear();
     s.DrawingReady = 1; // the list is empty now: nothing may be written until the new drawing exists
     ui.SetReadout("cursor distance");
-    ui.SetPanel(0, "GUIDE: type up to 24 letters but NO file extension");
-    ui.SetPanel(2, "new file");
-
-    // A New that ends before its drawing exists leaves the recent list as it stood: only a drawing opened in
-    // place of the one left moves that one into the list.
-    const std::optional<NewDrawingChoice> choice = ChooseNewDrawing(s, ui);
-    if (!choice) {
-        ui.SetPanel(0, NoDrawingGuide);
-        return;
-    }
+    s.MetricFlag = choice->Metric;
     s.DrawingName = choice->Name;
     InstallMethodTool(s, ui, choice->Method);
     ResetDrawingState(s);
@@ -223,10 +250,12 @@ void CmFilenewExecute(Program& program) {
         ReturnToPickTool(s, ui);
     } else if (rooms) {
         StartLayoutRooms(s, ui);
-    } else if (!StartWallMethod(s, ui) && WizardRunning(s)) {
-        // A cancelled wall set-up leaves the new drawing open, empty, with the pick tool: the drawing
-        // exists and is the recent one, as after any New. It ends a guided sequence.
-        EndWizard(s, ui);
+    } else if (!StartWallMethod(s, ui)) {
+        // A cancelled wall set-up closes the new drawing's window and ends the New (and a guided sequence).
+        // The drawing file of its floor records stays; the drawing left is the last one used.
+        if (WizardRunning(s)) EndWizard(s, ui);
+        CloseCancelledNew(program, left);
+        return;
     }
     std::string error;
     ReportWrite(ui, WriteSettingsLine(s.HomePath, "ZOOM.CFG", error, "%d %d", s.ViewExtX, s.ViewExtY), error);

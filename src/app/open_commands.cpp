@@ -6,6 +6,8 @@
 #include "state/recent_files.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace velmora {
 
@@ -23,17 +25,19 @@ void CmFileopenExecute(Program& program) {
     Ui& ui = program.GetUi();
     // The question first: a user who stays in the sequence has changed nothing.
     if (!LeaveGuidedSequence(s, ui)) return;
-    SaveCurrentBeforeLeaving(s, ui);
-    const LeftDrawing left = RememberOpenDrawing(s);
-    PrepareForOpening(program);
+    // The chooser comes first: Cancel leaves the drawing that is open on screen, unsaved changes and all,
+    // and the recent list as they were. Only a drawing chosen closes the one open.
+    const std::string guide = ui.Panel(0);
     ui.SetPanel(0, "GUIDE: select Client name");
     const std::optional<std::string> chosen =
         ui.ChooseFile("Open", (s.HomePath / "DWGS").string(), "Plan files (*.BMS)|*.BMS", false);
-    // Cancel opens nothing in place of the drawing left, so the recent list stays as it stood.
     if (!chosen) {
-        ui.SetPanel(0, NoDrawingGuide);
+        ui.SetPanel(0, guide);
         return;
     }
+    SaveCurrentBeforeLeaving(s, ui);
+    const LeftDrawing left = RememberOpenDrawing(s);
+    PrepareForOpening(program);
     const bool opened =
         OpenPreparedDrawing(program, NameOfChosenFile(*chosen), OpenSource::Chooser) == OpenOutcome::Opened;
     if (!opened) ui.SetPanel(0, NoDrawingGuide);

@@ -47,6 +47,7 @@ void Program::RegisterCommands() {
     Commands.Add("CmLinetextExecute", [this] { CmLinetextExecute(S, U); });
     Commands.Add("CmMultilinesExecute", [this] { CmMultilinesExecute(S, U); });
     Commands.Add("CmLinestyleExecute", [this] { CmLinestyleExecute(S, U); });
+    Commands.Add("CmPencolorExecute", [this] { CmPencolorExecute(S, U); });
     Commands.Add("CmNewdimensionExecute", [this] { CmNewdimensionExecute(S, U); });
     Commands.Add("CmTextExecute", [this] { CmTextExecute(S, U); });
     Commands.Add("CmArcExecute", [this] { CmArcExecute(S, U); });

@@ -4,6 +4,7 @@
 #include "app/view_window.h"
 #include "building/external_wall_setup.h"
 #include "building/external_wall_tool.h"
+#include "building/floor_area.h"
 #include "building/plan_titles.h"
 #include "building/view_centring.h"
 #include "model/drawing_objects.h"
@@ -122,6 +123,8 @@ void CreateFloorFromBelow(Program& p, int floorView) {
     tool->Operation(floorView == ViewBasement ? 4 : 3);
     ClearAutoDimensions(s);
     AppendWallDimensions(s, ReadDimensionOffsets(s.HomePath, s.MetricFlag));
+    // The copied outline is a completed floor: its area counts in Floor Areas like any other.
+    KeepFloorArea(s);
     if (!WriteDrawing(s, ui, ModeWorking)) {
         s.CurrentView = ViewGround;
         OpenViewWindow(p, WindowPick, CaptionSuffix(ViewGround));
@@ -307,17 +310,21 @@ void CmLayout1Execute(Program& p) {
     s.LastCommand = DesignRoomArea;
     if (!LeaveView(p)) return;
     if (s.SaveState > 0 && !AskToKeepChanges(s, ui)) return;
-    int finished = 0;
+    // Every room of the ground floor goes back: finished ones, those taken back with ALTER and new design
+    // rooms alike. One left on the plan would be unseen from the layout, and the next marking of the
+    // external walls would erase it.
+    int onPlan = 0;
     for (const auto& obj : s.DrawingObjects)
-        if (obj->Kind == 29500 && obj->View == ViewGround) ++finished;
-    if (finished == 0 && CountRooms(s.DrawingObjects, ViewLayout) == 0) {
+        if (obj->View == ViewGround && obj->Class() == ObjClass::Room) ++onPlan;
+    if (onPlan == 0 && CountRooms(s.DrawingObjects, ViewLayout) == 0) {
         ui.Message(
             "", "There was no layout view for this drawing, use FILE/NEW and select 'layout design rooms'");
         return;
     }
-    if (finished > 0) {
+    if (onPlan > 0) {
         RecordUndo(s, ui);
-        MoveRooms(s.DrawingObjects, 29500, ViewGround, 29000, ViewLayout);
+        for (const int kind : {29500, 29000, 29001})
+            MoveRooms(s.DrawingObjects, kind, ViewGround, 29000, ViewLayout);
         if (!WriteDrawing(s, ui, ModeWorking)) return;
     }
     s.CurrentView = ViewLayout;

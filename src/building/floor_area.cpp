@@ -108,6 +108,14 @@ void ComputeFloorArea(AppState& s) {
         static_cast<double>(FloorAreaOf(s.DrawingObjects, s.CurrentView, s.UnitsPerLogical, s.MetricFlag));
 }
 
+bool KeepFloorArea(AppState& s) {
+    ComputeFloorArea(s);
+    TInfoobj* record = s.DrawingObjects.FloorRecord(s.CurrentView);
+    if (!record) return false;
+    record->FloorArea = static_cast<std::int32_t>(RoundedArea(s.AreaResult));
+    return true;
+}
+
 void ReportFloorArea(AppState& s, Ui& ui, int mode) {
     ui.SetPanel(0, "GUIDE: for HELP - press button if showing or press F1 key");
     const long area = RoundedArea(s.AreaResult);

@@ -15,6 +15,10 @@ long FloorAreaOf(const TFlist& list, int view, int unitsPerLogical, int metricFl
 // Computes the area of the current view into AreaResult; nothing when the list holds fewer than 4 objects.
 void ComputeFloorArea(AppState& state);
 
+// Computes the area of the current view and keeps it, rounded, in that view's floor record, saying nothing:
+// for a floor made whole at once (the walls of the floor below copied). False when the view has no record.
+bool KeepFloorArea(AppState& state);
+
 // Shows the area just computed and keeps it, rounded, in the floor record of the current view. Mode 1 after
 // marked layout corners became walls, mode 2 after the external wall tool closed an outline.
 void ReportFloorArea(AppState& state, Ui& ui, int mode);

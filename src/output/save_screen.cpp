@@ -2,6 +2,7 @@
 
 #include "dialogs/save_screen_dialog.h"
 #include "model/drawing_names.h"
+#include "model/output_target.h"
 #include "output/bmp_writer.h"
 #include "output/dib.h"
 #include "output/png_writer.h"
@@ -67,6 +68,11 @@ void Export(AppState& s, Ui& ui, PictureType type) {
         return;
     }
     const std::filesystem::path file = s.HomePath / "EXPORT" / (name + t.Extension);
+    // The name cannot be a drawing's, but a link of that name could lead to one.
+    if (const auto refusal = OutputTargetRefusal(file)) {
+        ui.Message("", "The picture was not saved: " + *refusal, MessageKind::Error);
+        return;
+    }
     std::error_code ec;
     if (std::filesystem::exists(file, ec) &&
         !ui.AskYesNo(Tsavescreen::Caption, name + t.Extension +

@@ -63,6 +63,19 @@ QSize PreviewSize(const std::string& hint) {
     return {w, h};
 }
 
+// The cursor starts in the first edit box that takes input, its text selected, so what the user types
+// replaces what the box offers and Enter then presses the default button. Given before the dialog is shown,
+// the focus is the one the dialog opens with.
+void FocusFirstEdit(const DialogDescription& d, const std::vector<QWidget*>& widgets) {
+    for (std::size_t i = 0; i < d.Fields.size(); ++i) {
+        if (!IsEdit(d.Fields[i].Kind) || !d.Fields[i].Enabled) continue;
+        auto* edit = static_cast<QLineEdit*>(widgets[i]);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        return;
+    }
+}
+
 } // namespace
 
 QString LabelText(const std::string& caption) {
@@ -76,6 +89,7 @@ DialogForm::DialogForm(DialogDescription& dialog, Ui& ui, QWidget* parent)
     setModal(true);
     Build();
     RefreshFields();
+    FocusFirstEdit(D, Widgets);
 }
 
 QWidget* DialogForm::MakeFieldWidget(const DialogField& f) {

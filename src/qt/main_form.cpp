@@ -64,12 +64,12 @@ QString WithAltLetter(std::string_view caption, QString& taken) {
 
 // Menu items whose command asks something in a dialog or chooser before it acts end in "...", as on any
 // desktop, where the item's own caption does not say so already.
-constexpr std::array<std::string_view, 18> AsksFirst{
+constexpr std::array<std::string_view, 19> AsksFirst{
     "CmFilenewExecute",    "CmFileopenExecute",  "CmSaveasExecute",       "CmPngExecute",
     "CmPrintcalExecute",   "CmSpecsExecute",     "ScalePercentage1Click", "ZoomStyle2Click",
     "CmZoomstyle1Execute", "CmLinestyleExecute", "CmDefclrsExecute",      "CmDefroomclrsExecute",
     "CmDefmergeExecute",   "CmDefrmtextExecute", "CmDefdimensExecute",    "CmDeflytgridExecute",
-    "CmGuideLineExecute",  "CmTitle2DExecute",
+    "CmGuideLineExecute",  "CmTitle2DExecute",   "CmPencolorExecute",
 };
 
 // The desktop's usual keys for items that have none of their own.

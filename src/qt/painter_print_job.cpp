@@ -1,6 +1,7 @@
 #include "qt/painter_print_job.h"
 
 #include "model/file_io.h"
+#include "model/output_target.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,7 +18,12 @@ namespace {
 constexpr int PdfResolution = 1200;
 constexpr int SvgResolution = 2540; // one user unit = 0.01 mm
 
+// A print file never takes the place of a drawing, whatever name the print dialog was given.
 bool WriteBytes(const std::filesystem::path& file, const QByteArray& bytes, std::string& error) {
+    if (const auto refusal = OutputTargetRefusal(file)) {
+        error = *refusal;
+        return false;
+    }
     return WriteFileAtomic(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                            error);
 }

@@ -1,6 +1,7 @@
 #include "qt/picture_export.h"
 
 #include "model/file_io.h"
+#include "model/output_target.h"
 #include "qt/qpainter_canvas.h"
 
 #include <QBuffer>
@@ -39,6 +40,10 @@ QImage RenderPicture(int width, int height, Colorref background, const std::func
 bool SavePicturePng(const QImage& image, const std::filesystem::path& path, std::string& error) {
     if (image.isNull()) {
         error = "there is no picture to save";
+        return false;
+    }
+    if (const auto refusal = OutputTargetRefusal(path)) {
+        error = *refusal;
         return false;
     }
     // Encode in memory first so that a failed encoding never leaves a half-written file behind.

@@ -1,11 +1,13 @@
 #include "tools/line_commands.h"
 
 #include "dialogs/line_style_dialog.h"
+#include "state/custom_colours.h"
 #include "state/undo_store.h"
 #include "tools/line_tool.h"
 #include "tools/tool_install.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -94,6 +96,18 @@ void CmLinestyleExecute(AppState& s, Ui& ui) {
     if (s.CurrentTool) s.CurrentTool->LineStyle = TTLinedlg::Style(d);
     const int mode = s.CurrentTool ? s.CurrentTool->Mode : ModePick;
     ui.SetPanel(2, std::to_string(s.CurrentPenWidth) + "," + ToolLabel(mode));
+}
+
+void CmPencolorExecute(AppState& s, Ui& ui) {
+    if (s.DrawingReady != 2) return;
+    s.LastCommand = 242;
+    ui.SetPanel(0, "GUIDE: Select PEN COLOUR");
+    const std::optional<Colorref> chosen = ChooseColour(s, ui, s.CurrentColour);
+    if (!chosen) return;
+    // Every tool takes its pen from CurrentColour as it starts or makes an item; the tool already installed
+    // takes it now, so its next item has the new colour as well.
+    s.CurrentColour = *chosen;
+    if (s.CurrentTool) s.CurrentTool->PenColour = *chosen;
 }
 
 void CmNewdimensionExecute(AppState& s, Ui& ui) {

@@ -11,6 +11,9 @@ namespace velmora {
 void CmLineExecute(AppState& state, Ui& ui);
 // Line Style: TTLinedlg; O K sets the pen width of new lines and the installed tool's line style.
 void CmLinestyleExecute(AppState& state, Ui& ui);
+// Pen colour: the colour chooser on the colour of new items; O K makes the choice the colour of the items
+// drawn from now on, by the installed tool too. No new tool; Cancel changes nothing.
+void CmPencolorExecute(AppState& state, Ui& ui);
 // Manual Dimensions: the line tool at Step 20 (two points marked with Enter); not on the layout views.
 void CmNewdimensionExecute(AppState& state, Ui& ui);
 // The marking of an outline corner by corner with construction lines (Mode 11): guide lines through the

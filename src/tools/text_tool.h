@@ -23,6 +23,10 @@ public:
     int TypedCount = 0;     // characters typed into the current line
     int TextHeight = 10;    // TEXT.CFG's size and weight
     int TextWeight = 400;
+    // A typed line has just been made: the next Enter ends the text and a press is not a new start. Each
+    // text command installs a fresh tool, so a text ended (or left for another tool) never carries this
+    // into the next one.
+    bool LineMade = false;
 
     // Typed text: the first press fixes the start of the first line.
     void LeftDown(Canvas& dc, Size client, int px, int py) override;

@@ -4,6 +4,7 @@
 #include "state/drawing_store.h"
 #include "state/settings_files.h"
 #include "tools/drawing_tool.h"
+#include "tools/text_tool.h"
 #include "tools/tool_install.h"
 
 #include <algorithm>
@@ -66,19 +67,20 @@ void TMDIChild::OnResize(Size) {
 
 // Characters typed into the text tool (Mode 24): a line at a time, Enter twice to finish.
 void TMDIChild::OnKeyPress(char c) {
-    TDrawingtool* tool = Tool();
+    auto* tool = dynamic_cast<TTexttool*>(Tool());
     Canvas* dc = U.WindowCanvas();
     if (!tool || !dc || tool->Mode != 24) return;
     tool->Window = this;
     ApplyMapping(*dc);
     U.SetPanel(0, "GUIDE: press ENTER once for newline - T W I C E to FINISH");
-    if (c == '\r' && TextEntryOpen == 1) {
+    if (c == '\r' && tool->LineMade) {
         tool->Mode = 20;
+        tool->LineMade = false;
         U.SetPanel(2, "None");
         U.SetPanel(0, "GUIDE: select tool or function");
         return;
     }
-    TextEntryOpen = 0;
+    tool->LineMade = false;
     tool->OperationResult = 0;
     tool->KeyChar(*dc, U.ClientSize(), c);
     const bool tooLong = tool->OperationResult == NothingHit;
@@ -87,25 +89,25 @@ void TMDIChild::OnKeyPress(char c) {
     // The letter that overflowed the line starts the next one, drawn where that line now begins; that line
     // is open, so the next Enter makes it rather than ending the text.
     if (tooLong && Tool() == tool && tool->Mode == 24) {
-        TextEntryOpen = 0;
+        tool->LineMade = false;
         tool->DrawFeedback(*dc, 0);
     }
 }
 
 // After a line of text: the next line starts below the one the tool made (beside it for upright text).
 void TMDIChild::NextTextLine() {
-    TDrawingtool* tool = Tool();
+    auto* tool = dynamic_cast<TTexttool*>(Tool());
     const TFlist& list = S.DrawingObjects;
     const int made = tool->MadeIndex;
     const auto* text =
         made >= 0 && made < list.ObjectCount() ? dynamic_cast<const TTextobj*>(list.At(made)) : nullptr;
-    if (!text || text->Kind != 24) {
+    if (!tool || !text || text->Kind != 24) {
         ReturnToPickTool(S, U);
         U.SetPanel(2, "Pick tool");
         U.SetPanel(0, "GUIDE: select tool or function");
         return;
     }
-    TextEntryOpen = 1;
+    tool->LineMade = true;
     tool->Angle = text->Angle;
     const bool upright = text->Angle == 900 || text->Angle == 2700;
     tool->X1 = text->X1 + (upright ? tool->SuggestedLength : 0);

@@ -48,7 +48,6 @@ public:
     int HScrollRange = 0;
     Point ZoomRect[2]{};
     int ResumeToolKind = 21;
-    int TextEntryOpen = 0;
     Point OrgAtPress{};
 
     // Events from the front end.

@@ -13,6 +13,7 @@
 #include "tools/line_label.h"
 #include "tools/line_tool.h"
 #include "tools/shape_commit.h"
+#include "tools/text_tool.h"
 #include "tools/tool_install.h"
 #include "window/window_events.h"
 
@@ -168,6 +169,16 @@ void TMDIChild::CentrePick(Canvas& dc, Point px) {
     }
 }
 
+namespace {
+
+// Between the lines of a typed text a press starts nothing.
+bool TypedLineMade(const TDrawingtool* tool) {
+    const auto* text = dynamic_cast<const TTexttool*>(tool);
+    return text && text->LineMade;
+}
+
+} // namespace
+
 // The tools that hear nothing more of a press than the window's own handling.
 bool TMDIChild::PressIgnored() const {
     const TDrawingtool* t = Tool();
@@ -177,7 +188,7 @@ bool TMDIChild::PressIgnored() const {
     if (mode == 57 || (step >= 39 && step <= 42) || (mode == 19 && step == 9) || step == 20 || step == 21)
         return true;
     return mode == 98 || mode == ModeExpandBase || mode == ModeConstruction || mode == 4 ||
-           (mode == 24 && TextEntryOpen == 1);
+           (mode == 24 && TypedLineMade(t));
 }
 
 void TMDIChild::LeftDownToTool(Canvas& dc, Point px) {
@@ -186,7 +197,7 @@ void TMDIChild::LeftDownToTool(Canvas& dc, Point px) {
         CentredTextPress(dc, px);
         return;
     }
-    if (tool->Mode == 24 && TextEntryOpen == 0 && tool->Marked == 0) {
+    if (tool->Mode == 24 && !TypedLineMade(tool) && tool->Marked == 0) {
         // The first press is the start of the first line: the tool takes it, and the guide stays.
         U.SetPanel(0, "GUIDE: maximum of 70 letters/numbers/spaces per line");
         tool->Marked = 1;

@@ -246,7 +246,10 @@ TEST_F(FileCommandsTest, NewWithEitherMethodAndSystemStartsWithTheSixFloorRecord
     EXPECT_EQ(ReadRecentFiles(Home.Path), (RecentList{"Rooms I", "Rooms M", "Walls I", "Walls M"}));
 }
 
-TEST_F(FileCommandsTest, CancelledOrRefusedNewLeavesNoDrawingToOverwriteThePreviousOne) {
+// The dialog comes before anything is left: a New given up there (Cancel, a refused name, a drawing not to be
+// replaced) leaves the open drawing on screen as it was, in its own measuring system, with its window, its
+// guide line and the recent list, and nothing written anywhere.
+TEST_F(FileCommandsTest, CancelledOrRefusedNewLeavesTheOpenDrawingAsItWas) {
     Start();
     Run("CmSaveExecute"); // written once on the sheet of this window, the file stays byte for byte
     const std::string before = ReadFile(Dwg(Sample));
@@ -255,40 +258,45 @@ TEST_F(FileCommandsTest, CancelledOrRefusedNewLeavesNoDrawingToOverwriteThePrevi
         const char* Why;
         std::vector<std::string> Answer;
         const char* Message;
+        bool NotReplaced;
     } cases[] = {
-        {"cancelled", {"Cancel"}, ""},
-        {"empty name", {"name=", "OK"}, NameError},
-        {"blanks only", {"name=   ", "OK"}, NameError},
-        {"leaves the folder", {"name=../CFG/GUIDE", "OK"}, NameError},
-        {"extension", {"name=plan.BMS", "OK"}, NameError},
+        {"cancelled", {"Cancel"}, "", false},
+        {"empty name", {"name=", "feet and inches", "OK"}, NameError, false},
+        {"blanks only", {"name=   ", "OK"}, NameError, false},
+        {"leaves the folder", {"name=../CFG/GUIDE", "OK"}, NameError, false},
+        {"extension", {"name=plan.BMS", "OK"}, NameError, false},
+        {"not replaced", {std::string("name=") + Sample, "feet and inches", "OK"}, "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
-        Ui.Queue(ScriptAnswer::ForFile(std::string(Sample) + ".BMS"));
-        Run("CmFileopenExecute");
-        ASSERT_EQ(State.DrawingName, Sample);
         const RecentList recent = ReadRecentFiles(Home.Path);
+        const RecentList held = HeldRecentFiles(State);
+        const int objects = State.DrawingObjects.ObjectCount();
+        const int metric = State.MetricFlag;
+        const std::string guide = Ui.Panel(0), status = Ui.Panel(2);
         AnswerNew(c.Answer);
         // A refused name keeps the dialog open: only the Cancel that follows ends the New.
         if (*c.Message) AnswerNew({"Cancel"});
+        if (c.NotReplaced) AnswerMessage(MessageReply::No);
         Run("CmFilenewExecute");
         EXPECT_TRUE(Ui.PendingAnswers().empty());
         if (*c.Message) {
             EXPECT_EQ(Ui.LastMessage(), c.Message);
             EXPECT_EQ(Ui.LastMessageTitle(), "Drawing Name Error");
         }
-        EXPECT_LT(State.DrawingReady, 2);
-        EXPECT_FALSE(Ui.HasDrawingWindow());
-        EXPECT_EQ(Ui.Panel(0), NoDrawingGuide); // no longer asking for a name
-        // Nothing a user can do now writes the emptied list anywhere.
+        EXPECT_EQ(State.DrawingReady, 2);
+        EXPECT_TRUE(Ui.HasDrawingWindow());
+        EXPECT_EQ(Ui.WindowCaption(), std::string(Sample) + ".PLN");
+        EXPECT_EQ(State.DrawingName, Sample);
+        EXPECT_EQ(State.DrawingObjects.ObjectCount(), objects);
+        EXPECT_EQ(State.MetricFlag, metric) << "the open drawing keeps its units";
+        EXPECT_EQ(Ui.Panel(0), guide);
+        EXPECT_EQ(Ui.Panel(2), status);
+        EXPECT_EQ(ReadRecentFiles(Home.Path), recent);
+        EXPECT_EQ(HeldRecentFiles(State), held);
         Run("CmSaveExecute");
-        Run("CmAutosaveExecute");
-        Run("CmAutosaveExecute");
-        Run("CmExitExecute");
         EXPECT_EQ(ReadFile(Dwg(Sample)), before);
         EXPECT_EQ(DrawingFiles(), filesBefore);
-        // Nothing was opened in its place, so the recent list is as it stood.
-        EXPECT_EQ(ReadRecentFiles(Home.Path), recent);
     }
 }
 
@@ -360,9 +368,11 @@ TEST_F(FileCommandsTest, NewOverAnExistingDrawingAsksFirst) {
     AnswerMessage(MessageReply::No);
     Run("CmFilenewExecute");
     EXPECT_EQ(ReadFile(Dwg(Sample)), before);
-    EXPECT_LT(State.DrawingReady, 2);
+    // Not replaced: the drawing stays open, as it was.
+    EXPECT_EQ(State.DrawingReady, 2);
+    EXPECT_EQ(State.DrawingName, Sample);
+    EXPECT_TRUE(Ui.HasDrawingWindow());
 
-    Run("CmLast1Execute");
     AnswerNew({"name=" + std::string(Sample), "OK"});
     AnswerMessage(MessageReply::Yes);
     AnswerWallSetup();
@@ -374,6 +384,42 @@ TEST_F(FileCommandsTest, NewOverAnExistingDrawingAsksFirst) {
     const RecentList onDisk = ReadRecentFiles(Home.Path);
     EXPECT_EQ(onDisk[0], Sample);
     EXPECT_EQ(std::count(onDisk.begin(), onDisk.end(), Sample), 1);
+}
+
+// Cancel anywhere in New's wall set-up closes the new drawing's window and ends the New: no empty window is
+// left on which the external walls could no longer be started. The drawing left is the last one used.
+TEST_F(FileCommandsTest, CancelledWallSetUpClosesTheNewDrawingsWindow) {
+    const struct {
+        const char* Why;
+        std::vector<ScriptAnswer> Answers;
+    } cases[] = {
+        {"wall type", {ScriptAnswer::ForDialog("external wall type", {"Cancel"})}},
+        {"inner side",
+         {ScriptAnswer::ForDialog("external wall type", {"OK"}),
+          ScriptAnswer::ForDialog("secondary wall lines", {"Cancel"})}},
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        Ui.Queue(ScriptAnswer::ForFile(std::string(Sample) + ".BMS"));
+        Run("CmFileopenExecute");
+        AnswerNew({"name=Halfway", "draw external walls", "OK"});
+        if (&c != &cases[0]) AnswerMessage(MessageReply::Yes); // the case before made Halfway: replace it
+        for (const ScriptAnswer& a : c.Answers)
+            Ui.Queue(a);
+        Run("CmFilenewExecute");
+        EXPECT_TRUE(Ui.PendingAnswers().empty());
+        EXPECT_FALSE(Ui.HasDrawingWindow());
+        EXPECT_LT(State.DrawingReady, 2);
+        EXPECT_EQ(State.DrawingObjects.ObjectCount(), 0);
+        EXPECT_EQ(Ui.Panel(0), NoDrawingGuide);
+        EXPECT_EQ(HeldRecentFiles(State)[0], Sample);
+        EXPECT_EQ(ReadRecentFiles(Home.Path)[0], Sample);
+        // Nothing can be started on a drawing that is not open.
+        Run("CmExtwallExecute");
+        EXPECT_FALSE(Ui.HasDrawingWindow());
+        EXPECT_TRUE(fs::exists(Dwg("Halfway"))) << "the drawing file of its floor records stays";
+    }
 }
 
 TEST_F(FileCommandsTest, NewStartsAnEmptyUndoRingOfItsOwn) {
@@ -403,12 +449,15 @@ TEST_F(FileCommandsTest, OpenChoosesFromTheDrawingFolderAndRecordsTheDrawingLeft
     EXPECT_EQ(ReadRecentFiles(Home.Path), (RecentList{Sample, "Second", "", ""}));
     EXPECT_EQ(ReadFile(Cfg("tmp.cfg")), ReadFile(Dwg(Sample)));
 
-    // Cancel opens nothing in place of the drawing left: the recent list stays as it stood.
+    // The chooser comes first: Cancel leaves the drawing open, and the recent list, as they stood.
+    const int objects = State.DrawingObjects.ObjectCount();
     Ui.Queue(ScriptAnswer::Cancelled(AnswerKind::File));
     Run("CmFileopenExecute");
-    EXPECT_EQ(State.DrawingReady, 1);
-    EXPECT_FALSE(Ui.HasDrawingWindow());
-    // The file keeps the list it held (a crash now still finds it); the menu shows the list without it.
+    EXPECT_EQ(State.DrawingReady, 2);
+    EXPECT_TRUE(Ui.HasDrawingWindow());
+    EXPECT_EQ(Ui.WindowCaption(), std::string(Sample) + ".PLN");
+    EXPECT_EQ(State.DrawingObjects.ObjectCount(), objects);
+    EXPECT_EQ(HeldRecentFiles(State), (RecentList{"Second", "", "", ""}));
     EXPECT_EQ(ReadRecentFiles(Home.Path), (RecentList{Sample, "Second", "", ""}));
     EXPECT_EQ(Ui.RecentFiles(), (std::vector<std::string>{"Second"}));
 }

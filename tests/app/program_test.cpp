@@ -243,6 +243,12 @@ TEST(MenuTable, BuiltItemsHaveCommandsAndOthersHaveNone) {
         SCOPED_TRACE(std::string(handler));
         EXPECT_EQ(program.CommandEnabled(handler), IsBuiltHandler(handler));
     }
+    // A button is greyed only for a command that is not there: it repeats its menu item exactly.
+    for (const ToolButton& b : ToolBarTable()) {
+        SCOPED_TRACE(std::string(b.Handler));
+        EXPECT_EQ(b.Built, program.CommandEnabled(b.Handler));
+        if (const MenuItem* item = FindMenuItem(b.Handler)) EXPECT_EQ(b.Built, item->Built);
+    }
     const MenuItem* exit = FindMenuItem("CmExitExecute");
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->Caption, "Exit");

@@ -195,7 +195,7 @@ TEST_F(ViewCommandsTest, FirstFloorOfADrawingWithoutAGroundFloorIsRefused) {
 }
 
 // "Yes" to the same outside walls: the new floor gets copies of the walls below, its title and a window of
-// its own; the copy is one undo step of its own, on the first floor as on the others.
+// its own and its floor area; the copy is one undo step of its own, on the first floor as on the others.
 TEST_F(ViewCommandsTest, SameOutsideWallsCopyTheFloorBelowAsOneUndoStep) {
     struct Case {
         const char* Handler;
@@ -245,6 +245,9 @@ TEST_F(ViewCommandsTest, SameOutsideWallsCopyTheFloorBelowAsOneUndoStep) {
         EXPECT_TRUE(PickToolInstalled());
         EXPECT_EQ(State.ViewHistory[0], c.Floor);
         EXPECT_EQ(NewestSnapshotCount(c.Floor, 100), 0) << "the snapshot holds the drawing before the copy";
+        const TInfoobj* record = State.DrawingObjects.FloorRecord(c.Floor);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->FloorArea, 80) << "the copied 10 x 8 m outline is a completed floor";
         EXPECT_TRUE(ListIsTheFile());
         State.SaveState = 0;
     }

@@ -165,7 +165,7 @@ TEST_F(WizardTest, ACancelDuringNewEndsTheSequence) {
              t.Ui.Queue(ScriptAnswer::ForInput("100"));
              t.Answer("external wall type", {"Cancel"});
          },
-         true},
+         false}, // the wall set-up of New, cancelled, closes the new drawing's window
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -111,6 +111,24 @@ TEST_F(SaveScreen, AFailedWriteIsReportedAndLeavesNoFile) {
     EXPECT_NE(Ui.LastMessage().find("The picture was not saved"), std::string::npos) << Ui.LastMessage();
 }
 
+// A picture named in EXPORT/ that is a link to the drawing is refused before anything is asked or captured:
+// the drawing is never replaced.
+TEST_F(SaveScreen, APictureNeverReplacesTheDrawingThroughALink) {
+    const std::filesystem::path drawing = Home.Path / "DWGS" / "Two Floor House.BMS";
+    const std::string before = test::ReadFile(drawing);
+    std::filesystem::create_symlink(drawing, Export("Plan.PNG"));
+    std::filesystem::create_symlink(drawing, Export("Plan.BMP"));
+    for (const char* command : {"CmPngExecute", "CmBmpExecute"}) {
+        SCOPED_TRACE(command);
+        Name("Plan");
+        Run(command);
+        EXPECT_NE(Ui.LastMessage().find("The picture was not saved: refused"), std::string::npos)
+            << Ui.LastMessage();
+        EXPECT_EQ(test::ReadFile(drawing), before);
+    }
+    EXPECT_EQ(Captures, 0);
+}
+
 TEST_F(SaveScreen, CancelSavesNothing) {
     Answer(Tsavescreen::Caption, {"Cancel"});
     Run("CmBmpExecute");

@@ -45,7 +45,12 @@ TEST_F(DialogRefusalTest, ABadNameInNewKeepsTheDialogOpenWithItsChoicesUntilTheN
     };
     ModalWatcher watcher([&](QWidget* modal) {
         auto* form = qobject_cast<DialogForm*>(modal);
-        if (!form || form->windowTitle() != "new drawing") return PressEscape(modal);
+        if (!form) return PressEscape(modal);
+        if (form->windowTitle() != "new drawing") {
+            // The wall set-up of the new drawing, as offered (a cancelled set-up closes the drawing).
+            if (QPushButton* ok = form->ButtonWidget("O K")) return QTest::mouseClick(ok, Qt::LeftButton);
+            return PressEscape(modal);
+        }
         ModalWatcher refusals(answerTheBox);
         QTest::mouseClick(form->FieldWidget("feet and inches"), Qt::LeftButton, {}, QPoint(6, 6));
         TypeInto(*form, "name", "no/slashes");

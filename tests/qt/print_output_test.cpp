@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -187,6 +188,27 @@ TEST(PainterPrintJobs, ThePrintDialogsPdfChoiceWritesThroughThePdfJob) {
     EXPECT_EQ(PdfPageCount(dir.Path / "chosen.pdf"), 1);
 }
 
+// A print file named like a drawing or its backup is refused when the job finishes, and the drawing stays as
+// it was: the print dialog may be given any name.
+TEST(PainterPrintJobs, APrintFileNeverReplacesADrawingOrItsBackup) {
+    test::TempDir dir;
+    for (const char* name : {"House.BMS", "House.BAK", "house.bms"}) {
+        SCOPED_TRACE(name);
+        const fs::path target = dir.Path / name;
+        test::WriteFile(target, "the drawing");
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(target.string()));
+        const std::unique_ptr<PrintJob> job = JobForPrinter(std::move(printer), PrintJobRequest{"H", true});
+        ASSERT_NE(job->NewPage(), nullptr);
+        std::string error;
+        EXPECT_FALSE(job->Finish(error));
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+        EXPECT_NE(error.find("refused"), std::string::npos) << error;
+        EXPECT_EQ(test::ReadFile(target), "the drawing");
+    }
+}
+
 // ---- velmora-cli ----
 
 class CliPlans : public ::testing::Test {
@@ -230,6 +252,44 @@ TEST_F(CliPlans, PngAsTheWindowPaintsIt) {
     // The view's extents (10960 x 10010 mm with the dimensions and the title) fill nine tenths of the
     // height: 2002 logical units over 540 pixels, so the 10000 mm dimension line is 539 pixels long.
     EXPECT_NEAR(LongestRun(picture, false).Length, 539, 3);
+}
+
+// No picture takes the place of a drawing: not the input itself (by its name or another), not a drawing or
+// backup of any name, not through a link. Each is refused with one line, the file untouched, the exit non-zero.
+TEST_F(CliPlans, NeverWritesOverADrawingItsBackupOrItsInput) {
+    const fs::path drawing = Dir.Path / "House.BMS";
+    fs::copy_file(fs::path(VELMORA_HOME_TEMPLATE) / "DWGS" / "Sample House.BMS", drawing);
+    fs::copy_file(drawing, Dir.Path / "House.BAK");
+    fs::copy_file(drawing, Dir.Path / "plain.txt");
+    fs::create_hard_link(drawing, Dir.Path / "second-name.dat");
+    fs::create_symlink(drawing, Dir.Path / "link.pdf");
+    const std::string original = test::ReadFile(drawing);
+    const struct {
+        const char* Format;
+        const char* In;
+        const char* Out;
+    } cases[] = {
+        {"pdf", "House.BMS", "House.BMS"},        {"svg", "House.BMS", "House.BAK"},
+        {"png", "House.BMS", "other.bms"},        {"pdf", "House.BMS", "link.pdf"},
+        {"pdf", "plain.txt", "plain.txt"},        {"png", "second-name.dat", "House.BMS"},
+        {"svg", "House.BMS", "second-name.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Format) + " " + c.In + " " + c.Out);
+        const fs::path err = Dir.Path / "stderr.txt";
+        const std::string command = std::string("'") + VELMORA_CLI + "' --home '" + VELMORA_HOME_TEMPLATE +
+                                    "' " + c.Format + " " + Out(c.In) + " " + Out(c.Out) + " 2>'" +
+                                    err.string() + "'";
+        EXPECT_NE(std::system(command.c_str()), 0);
+        const std::string said = test::ReadFile(err);
+        EXPECT_NE(said.find("refused"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+    EXPECT_EQ(test::ReadFile(drawing), original);
+    EXPECT_EQ(test::ReadFile(Dir.Path / "House.BAK"), original);
+    EXPECT_EQ(test::ReadFile(Dir.Path / "plain.txt"), original);
+    EXPECT_FALSE(fs::exists(Dir.Path / "other.bms"));
+    EXPECT_TRUE(fs::is_symlink(Dir.Path / "link.pdf"));
 }
 
 TEST_F(CliPlans, RefusesBadRequests) {

@@ -51,7 +51,6 @@ TEST(WindowCreation, TakesTheScreenColoursAndResetsTheReadout) {
     EXPECT_EQ(f.S.HighlightColour, 16711680);
     EXPECT_EQ(f.Ui.Background(), 255);
     EXPECT_EQ(w.ReadoutMode, 1);
-    EXPECT_EQ(w.TextEntryOpen, 0);
 }
 
 TEST(WindowCreation, LoadsTheWorkingFileOrSaysItIsMissing) {
