@@ -42,8 +42,9 @@ namespace {
 
 // The scale line lies below the printed area. Where a large scale fills the page, the area is raised by as
 // much as its lettering needs to stay on the paper, as far as the room above the area allows.
-void RaiseForScaleLine(PageMapping& mapping, const PrintPage& page, const PaintContext& pc,
-                       const DeviceInfo& device) {
+// Returns how many world units the line itself must still go up where the area could not rise enough.
+int RaiseForScaleLine(PageMapping& mapping, const PrintPage& page, const PaintContext& pc,
+                      const DeviceInfo& device) {
     for (const TObj* extra : page.Extras) {
         if (!IsTextKind(extra->Kind)) continue;
         const auto* line = static_cast<const TTextobj*>(extra);
@@ -55,12 +56,17 @@ void RaiseForScaleLine(PageMapping& mapping, const PrintPage& page, const PaintC
         const double bottom = (static_cast<double>(line->Y1) / u - textLogical / 3 - m.WindowOrgY) *
                                   m.ViewportExtY / std::max(1, m.WindowExtY) +
                               m.ViewportOrgY;
-        const double top = m.ViewportOrgY + m.ViewportExtY; // the area's upper edge on the page
+        // The area's upper edge on the page; a split half stays against the edge where its pages meet.
+        const double top = page.Options.Placement == PagePlacement::Centred ? m.ViewportOrgY + m.ViewportExtY : 0;
         const double needed = bottom - device.PageHeight;
-        if (needed <= 0 || perLogicalY <= 0) return;
-        m.ViewportOrgY -= static_cast<int>(std::ceil(std::min(needed, std::max(0.0, top))));
-        return;
+        if (needed <= 0 || perLogicalY <= 0) return 0;
+        const int raised = static_cast<int>(std::ceil(std::min(needed, std::max(0.0, top))));
+        m.ViewportOrgY -= raised;
+        // The rest: the line moves up over the area's lower margin instead of off the paper.
+        const double rest = needed - raised;
+        return rest > 0 ? static_cast<int>(std::ceil(rest / perLogicalY)) * u : 0;
     }
+    return 0;
 }
 
 } // namespace
@@ -71,11 +77,18 @@ bool PaintPrintPage(Canvas& canvas, const PrintPage& page, const DeviceInfo& dev
                                  page.Calibration, device, page.Options.Placement);
     if (!mapping) return false;
     const PaintContext pc = PrintPaintContext(page, *mapping);
-    RaiseForScaleLine(*mapping, page, pc, device);
+    const int lineUp = RaiseForScaleLine(*mapping, page, pc, device);
     canvas.SetMapping(mapping->Map);
     PaintView(canvas, d.Objects, pc, OverlayFlags{});
-    for (const TObj* extra : page.Extras)
+    for (const TObj* extra : page.Extras) {
+        if (lineUp > 0 && IsTextKind(extra->Kind)) {
+            TTextobj line = static_cast<const TTextobj&>(*extra);
+            line.Y1 += lineUp;
+            line.Paint(canvas, pc, 0);
+            continue;
+        }
         extra->Paint(canvas, pc, 0);
+    }
     return true;
 }
 

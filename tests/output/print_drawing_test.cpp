@@ -54,6 +54,7 @@ TEST_F(PrintDrawingTest, InformationRecordsLeaveTheExtentsAlone) {
     ASSERT_TRUE(before);
     // A window and a door record on the ground floor, their numbers far beyond the house on either side.
     std::string text = test::ReadFile(test::Fixture("two_floor_house.BMS"));
+    text.replace(text.find("41 0 0 0 1"), 2, "43"); // the header counts the objects
     text += "31501\r\n31501 120 0 0 16040 16080 16120 16600 16440 16480 16520 16640 16680 16560 16720 16760 "
             "16800 17200 16840 16880 16920 16960 4 W 01\r\n";
     text += "31601\r\n31601 120 0 0 -20040 -20080 -20120 -20680 -20440 -20480 -20520 -20560 -20600 -20720 "
