@@ -377,7 +377,9 @@ void TDRoomobjtool::Adjust(int, int width, int length) {
     room->Highlight = room->Aux = RoomElementNumber(S.CurrentView, S.NextElementNo);
     ++S.NextElementNo;
     room->DimensionStyle = Details.DimensionStyle;
-    room->TextSize = 10;
+    // Lettered at the text size of the drawing at the time (Font/Text Size), 10 until one is set.
+    const auto text = ReadTextSettings(S.HomePath);
+    room->TextSize = text ? text->Size : 10;
     room->SetRoomName(Details.Name);
     RoomFillChoice = Details.ColourChoice;
     room->RoomFill = S.BackgroundColour;

@@ -68,6 +68,7 @@ public:
     // One page of the view; the scale line unless a part print; extras painted over it.
     bool Page(int view, const WorldArea& area, const PrintOptions& o, bool scaleLine, bool split,
               const std::vector<const TObj*>& extras = {}) {
+        if (o.Copies <= 0) return true; // no copies asked for: no page
         PrintPage page{
             &D, view, area, o, Settings.Calibration, extras, S.CurrentColour, Settings.ScaleLine.DefaultFont};
         std::unique_ptr<TObj> line =
@@ -205,6 +206,7 @@ void PrintPartOfDrawing(AppState& s, Ui& ui, const WorldArea& area) {
     if (!RunAccepted(ui, d)) return;
     const TTGrpprintdlg::Result r = TTGrpprintdlg::Read(d, before);
     KeepPrintStyle(s, ui, r.Style);
+    if (r.Options.Copies <= 0) return; // no copies asked for: the printer is not even asked
     std::vector<const TObj*> extras;
     for (const auto& m : masks)
         extras.push_back(m.get());
@@ -238,6 +240,7 @@ void CmPrintssplitExecute(AppState& s, Ui& ui) {
     if (!RunAccepted(ui, d)) return;
     const TTGrpprintdlg::Result r = TTGrpprintdlg::Read(d, before);
     KeepPrintStyle(s, ui, r.Style);
+    if (r.Options.Copies <= 0) return; // no copies asked for: the printer is not even asked
     if (!extents) {
         ui.Message("", "There is nothing to print on this view");
         return;

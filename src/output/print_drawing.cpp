@@ -13,7 +13,8 @@ namespace velmora {
 
 namespace {
 
-constexpr int SplitShiftLeft = 2400; // a split print's scale line sits this far left of its reference
+constexpr int SplitShiftLeft = 2400;
+constexpr int FirstUndrawnPrintKind = 29500; // the plans paint no object from this kind on // a split print's scale line sits this far left of its reference
 
 struct Box {
     bool Any = false;
@@ -118,7 +119,9 @@ std::optional<WorldArea> PrintExtents(const TFlist& list, int view) {
     Box box;
     for (int i = FloorRecordCount; i < list.ObjectCount(); ++i) {
         const TObj* obj = list.At(i);
-        if (obj->View == view) AddObject(box, *obj);
+        // Plan rooms and the window and door information records draw nothing on a plan, so they must not
+        // stretch the page: their numbers are sizes, not places.
+        if (obj->View == view && obj->Kind < FirstUndrawnPrintKind) AddObject(box, *obj);
     }
     if (!box.Any) return std::nullopt;
     return box.A;

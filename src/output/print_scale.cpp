@@ -1,5 +1,6 @@
 #include "output/print_scale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,7 @@ namespace velmora {
 namespace {
 
 constexpr double MaxDevicePixels = 1 << 28; // far beyond any page; keeps every sum below in the int range
+constexpr int MinimumPrintSide = 200;        // logical units round a printed point
 
 // wx * U / S inches of paper times the resolution, in floating point: an integer division here would lose
 // up to a whole world unit per logical unit at scales such as 96 : 1.
@@ -44,9 +46,17 @@ std::optional<PageMapping> MapAreaOnPage(const WorldArea& area, int unitsPerLogi
     if (scale <= 0 || unitsPerLogical <= 0 || !(calibration > 0) || device.DpiX <= 0 || device.DpiY <= 0)
         return std::nullopt;
     const int u = unitsPerLogical;
-    const int wx = static_cast<int>((static_cast<long long>(area.MaxX) - area.MinX) / u);
-    const int wy = static_cast<int>((static_cast<long long>(area.MaxY) - area.MinY) / u);
-    if (wx <= 0 || wy <= 0) return std::nullopt;
+    int wx = static_cast<int>((static_cast<long long>(area.MaxX) - area.MinX) / u);
+    int wy = static_cast<int>((static_cast<long long>(area.MaxY) - area.MinY) / u);
+    if (wx < 0 || wy < 0) return std::nullopt;
+    int orgX = area.MinX / u, orgY = area.MinY / u;
+    // A floor of one line or one wall has no height or no width. The scale alone decides the mapping, so
+    // the flat side is widened about its middle to the other side's length (a square for a single point).
+    if (wx == 0 || wy == 0) {
+        const int side = std::max({wx, wy, MinimumPrintSide});
+        if (wx == 0) orgX -= side / 2, wx = side;
+        if (wy == 0) orgY -= side / 2, wy = side;
+    }
     const double inches = metricFlag == 1 ? InchesPerMillimetre : InchesPerImperialUnit;
     const auto vx = DeviceExtent(wx, u, scale, device.DpiX, calibration, inches);
     const auto vy = DeviceExtent(wy, u, scale, device.DpiY, calibration, inches);
@@ -58,8 +68,8 @@ std::optional<PageMapping> MapAreaOnPage(const WorldArea& area, int unitsPerLogi
     p.DeviceHeight = *vy;
     p.PixelsPerLogicalX = static_cast<double>(*vx) / wx;
     Mapping& m = p.Map;
-    m.WindowOrgX = area.MinX / u;
-    m.WindowOrgY = area.MinY / u;
+    m.WindowOrgX = orgX;
+    m.WindowOrgY = orgY;
     m.WindowExtX = wx;
     m.WindowExtY = wy;
     m.ViewportExtX = *vx;

@@ -110,7 +110,10 @@ std::optional<std::string> PictureNameRefusal(std::string_view name) {
     if (name.empty()) return std::string(EmptyPictureName);
     if (name.size() > static_cast<std::size_t>(Tsavescreen::MaxName)) return std::string(PictureNameTooLong);
     for (const char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ') return std::string(PictureNameLetters);
+        // Hyphens and underscores as drawings opened from elsewhere may carry in their names; nothing that
+        // leads out of the EXPORT folder or changes the extension.
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ' && c != '-' && c != '_')
+            return std::string(PictureNameLetters);
     return std::nullopt;
 }
 

@@ -22,6 +22,6 @@ std::optional<std::string> PictureNameRefusal(std::string_view tidyName);
 
 inline constexpr const char* EmptyPictureName = "no file name was given";
 inline constexpr const char* PictureNameTooLong = "file name too long";
-inline constexpr const char* PictureNameLetters = "a file name may only have letters, digits and spaces";
+inline constexpr const char* PictureNameLetters = "a file name may only have letters, digits, spaces, hyphens and underscores";
 
 } // namespace velmora

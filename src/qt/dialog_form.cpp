@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +31,10 @@ constexpr int PreviewWidth = 320, PreviewHeight = 240;
 constexpr int SwatchWidth = 120, SwatchHeight = 24;
 constexpr int NumberDigits = 8, NumberMargin = 12;
 constexpr int OneLineNote = 60; // characters
+// What the window frame (title bar and borders) takes of the screen beside the dialog's own area.
+constexpr int FrameWidth = 16, FrameHeight = 40;
+// Column gaps, and what a scroll area adds beside its contents (its bar).
+constexpr int ColumnGap = 12, ScrollBarRoom = 24;
 
 bool IsRadio(FieldKind k) {
     return k == FieldKind::Radio || k == FieldKind::PictureRadio;
@@ -89,6 +95,8 @@ DialogForm::DialogForm(DialogDescription& dialog, Ui& ui, QWidget* parent)
     setModal(true);
     Build();
     RefreshFields();
+    const QScreen* screen = this->screen();
+    FitTo(screen ? screen->availableGeometry().size() : QSize(1366, 768));
     FocusFirstEdit(D, Widgets);
 }
 
@@ -219,14 +227,17 @@ void DialogForm::Build() {
                 // letter and lose the ampersand ("using feet && inches").
                 auto* box = new QGroupBox(QString::fromStdString(group));
                 grid = std::make_unique<FieldGrid>(new QGridLayout(box));
-                top->addWidget(box);
+                Sections.push_back(box);
                 loose.push_back(nullptr); // fields after the box start a grid of their own
             }
             return *grid;
         }
         if (loose.empty() || !loose.back()) {
-            auto* layout = new QGridLayout;
-            top->addLayout(layout);
+            auto* section = new QWidget;
+            section->setObjectName("dialog section");
+            auto* layout = new QGridLayout(section);
+            layout->setContentsMargins(0, 0, 0, 0);
+            Sections.push_back(section);
             loose.push_back(std::make_unique<FieldGrid>(layout));
         }
         return *loose.back();
@@ -279,12 +290,86 @@ void DialogForm::Build() {
     for (auto& grid : loose)
         if (grid) grid->Place();
 
+    Content = new QWidget;
+    top->addWidget(Content, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (std::size_t i = 0; i < D.Buttons.size(); ++i)
         if (D.Buttons[i].BesideField.empty() || !D.Field(D.Buttons[i].BesideField))
             buttons->addWidget(Buttons[i]);
     top->addLayout(buttons);
+}
+
+namespace {
+
+// The sections in columns: a new column starts where the next section would make the current one taller
+// than the height allowed. A section taller than that has a column of its own.
+std::vector<std::vector<QWidget*>> Columns(const std::vector<QWidget*>& sections, int spacing, int height) {
+    std::vector<std::vector<QWidget*>> columns(1);
+    int used = 0;
+    for (QWidget* s : sections) {
+        const int h = s->sizeHint().height();
+        if (!columns.back().empty() && used + spacing + h > height) {
+            columns.emplace_back();
+            used = 0;
+        }
+        used += (columns.back().empty() ? 0 : spacing) + h;
+        columns.back().push_back(s);
+    }
+    return columns;
+}
+
+} // namespace
+
+void DialogForm::FitTo(const QSize& available) {
+    auto* top = static_cast<QVBoxLayout*>(layout());
+    const QMargins margins = top->contentsMargins();
+    int buttonsHeight = 0;
+    for (QPushButton* b : Buttons)
+        buttonsHeight = std::max(buttonsHeight, b->sizeHint().height());
+    // The room the sections may take: the screen less the frame, the dialog's margins and the button row.
+    const int room = available.height() - FrameHeight - margins.top() - margins.bottom() - buttonsHeight -
+                     top->spacing();
+    const int width = available.width() - FrameWidth - margins.left() - margins.right();
+
+    // Out of the old holder first, so deleting it deletes none of the sections.
+    for (QWidget* s : Sections)
+        s->setParent(this);
+    auto* columnsWidget = new QWidget;
+    columnsWidget->setObjectName("dialog columns");
+    auto* row = new QHBoxLayout(columnsWidget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(ColumnGap);
+    const int spacing = top->spacing();
+    for (const auto& column : Columns(Sections, spacing, room)) {
+        auto* stack = new QVBoxLayout;
+        stack->setSpacing(spacing);
+        for (QWidget* s : column)
+            stack->addWidget(s);
+        stack->addStretch(1);
+        row->addLayout(stack);
+    }
+    for (QWidget* s : Sections)
+        s->show();
+
+    QWidget* holder = columnsWidget;
+    const QSize wanted = columnsWidget->sizeHint();
+    if (wanted.height() > room || wanted.width() > width) {
+        // Still too big: the sections scroll, the buttons below them stay where they are.
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName("dialog scroll");
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(columnsWidget);
+        scroll->setWidgetResizable(true);
+        scroll->setMaximumSize(std::max(1, width), std::max(1, room));
+        scroll->setMinimumSize(std::min(wanted.width() + ScrollBarRoom, std::max(1, width)),
+                               std::min(wanted.height() + ScrollBarRoom, std::max(1, room)));
+        holder = scroll;
+    }
+    top->replaceWidget(Content, holder);
+    delete Content;
+    Content = holder;
+    adjustSize();
 }
 
 QPushButton* DialogForm::MakeButton(std::size_t i) {

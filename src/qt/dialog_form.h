@@ -41,6 +41,12 @@ public:
     // button, check included (an About box closes as its O K does).
     void reject() override;
 
+    // Lays the dialog's groups out to fit a screen whose usable area is `available` (logical pixels): one
+    // column while it fits, else the groups side by side in as many columns as it takes, and a scroll area
+    // round them where even that is too tall or too wide. The buttons always stay in view. The form does
+    // this for its own screen when made; tests call it again for other screens.
+    void FitTo(const QSize& available);
+
 private:
     void Build();
     QWidget* MakeFieldWidget(const DialogField& field);
@@ -55,6 +61,8 @@ private:
     Ui& U;
     std::vector<QWidget*> Widgets; // one per field, in field order
     std::vector<QPushButton*> Buttons;
+    std::vector<QWidget*> Sections; // the group boxes and the runs of fields between them, in order
+    QWidget* Content = nullptr;     // what holds the sections now: their columns, or a scroll area
     std::string Closed;
 };
 

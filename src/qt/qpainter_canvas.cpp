@@ -444,12 +444,13 @@ void QPainterCanvas::TextOut(int x, int y, const std::string& text) {
     const int dx = HAlign == TextHAlign::Left ? 0 : HAlign == TextHAlign::Centre ? -w / 2 : -w;
     const int baseline = VAlign == TextVAlign::Top ? ascent : VAlign == TextVAlign::Baseline ? 0 : -descent;
 
-    // The anchor is mapped, the glyphs are not: the text stays upright whatever the mapping's y direction,
-    // turned counter-clockwise on the device by the escapement.
+    // The anchor is mapped, the glyphs are not: the text stays upright whatever the mapping's y direction.
+    // The escapement turns the text counter-clockwise in a y-down mapping and clockwise in a y-up one (the
+    // plans' mapping), so that the angles stored with labels and dimensions read along their lines.
     const QPoint anchor = ToDevice(x, y);
     QTransform place;
     place.translate(anchor.x(), anchor.y());
-    if (CurrentFont.Escapement % 3600 != 0) place.rotate(-CurrentFont.Escapement / 10.0);
+    if (CurrentFont.Escapement % 3600 != 0) place.rotate(EscapementDegrees());
     Painter.setWorldTransform(place * DeviceTransform);
 
     const QPen linePen = Painter.pen();
@@ -464,6 +465,13 @@ void QPainterCanvas::TextOut(int x, int y, const std::string& text) {
     Painter.setPen(linePen);
     Painter.setBackgroundMode(BackgroundOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
     RestoreDeviceTransform();
+}
+
+double QPainterCanvas::EscapementDegrees() const {
+    const Mapping& m = DeviceMap;
+    const bool yUp = (static_cast<long long>(m.ViewportExtY) * m.WindowExtY) < 0;
+    // Qt turns clockwise on the device for a positive angle.
+    return yUp ? CurrentFont.Escapement / 10.0 : -CurrentFont.Escapement / 10.0;
 }
 
 void QPainterCanvas::RestoreDeviceTransform() {

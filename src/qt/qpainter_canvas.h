@@ -137,6 +137,7 @@ private:
     QRect DeviceBox(int left, int top, int right, int bottom) const;
     double ScaleX() const;
     double ScaleY() const;
+    double EscapementDegrees() const; // the device turn of the current font's escapement
     void DrawSegment(QPoint from, QPoint to);
     void ApplyPen();
     void ApplyBrush();

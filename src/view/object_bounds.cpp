@@ -102,7 +102,7 @@ std::optional<AnchorSpan> SpanOfAlignment(int align, int angle) {
 LogicalBounds TextBounds(const TTextobj& t, const PaintContext& pc) {
     const int scale = pc.TextScale != 0 ? pc.TextScale : pc.DefaultZoom;
     std::int64_t height = std::int64_t{t.Height} * scale;
-    if (pc.View == ViewSite) height *= 3;
+    if (pc.View == ViewSite && !pc.Printing) height *= 3; // as the text is painted
     if (height < 0) height = -2 * height; // an em size: the cell is somewhat taller
     if (height == 0)
         height = static_cast<std::int64_t>(std::ceil(DefaultCellPixels * UsableZoom(pc.ZoomFactor)));
@@ -115,7 +115,8 @@ LogicalBounds TextBounds(const TTextobj& t, const PaintContext& pc) {
         return BoxBuilder(pc).World(t.X1, t.Y1).Done(static_cast<std::int64_t>(std::ceil(width + cell)));
     }
     // The line's box about its anchor (top, baseline or bottom: a cell either side covers all three), turned
-    // counter-clockwise by the escapement. Quarter turns need no trigonometry.
+    // by the escapement: clockwise in the plans' y-up mapping, as the canvases paint it. Quarter turns need
+    // no trigonometry.
     const int angle = ((t.Angle % 3600) + 3600) % 3600;
     double c = 1, s = 0;
     if (angle == 900)
@@ -126,6 +127,7 @@ LogicalBounds TextBounds(const TTextobj& t, const PaintContext& pc) {
         c = 0, s = -1;
     else if (angle != 0)
         c = std::cos(angle * std::numbers::pi / 1800.0), s = std::sin(angle * std::numbers::pi / 1800.0);
+    s = -s; // clockwise in y-up logical units
     const std::int64_t ax = Lg(t.X1, pc), ay = Lg(t.Y1, pc);
     BoxBuilder b(pc);
     for (const double u : {span->Left * width, span->Right * width})

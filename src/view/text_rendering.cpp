@@ -61,7 +61,9 @@ void SetTextAnchor(Canvas& dc, int align, int angle) {
 void TTextobj::DrawShape(Canvas& dc, const PaintContext& pc, int) const {
     const int scale = pc.TextScale != 0 ? pc.TextScale : pc.DefaultZoom;
     int height = Height * scale;
-    if (pc.View == ViewSite) height *= 3; // the site plan is shown at a smaller scale
+    // The site plan is shown at a smaller scale on screen; on paper the print's text factor already follows
+    // the site plan's own scale.
+    if (pc.View == ViewSite && !pc.Printing) height *= 3;
     Font font;
     font.FaceName = FontName();
     font.Height = height;

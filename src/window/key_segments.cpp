@@ -43,6 +43,16 @@ std::string DistanceText(std::int64_t v, int metricFlag) {
     return s;
 }
 
+// The distances from the run's start: "h H: v V", or in feet and inches with an eighth in either of them
+// "H x V", each closed with its inch marks.
+std::string StartDistanceText(std::int64_t h, std::int64_t v, int metricFlag) {
+    const auto hasEighths = [](std::int64_t x) { return EighthsOf(static_cast<int>(x % 24)).has_value(); };
+    if (metricFlag == 1 || (!hasEighths(h) && !hasEighths(v)))
+        return "h " + DistanceText(h, metricFlag) + ": v " + DistanceText(v, metricFlag);
+    const auto inches = [&](std::int64_t x) { return DistanceText(x, 0) + (hasEighths(x) ? "" : "''"); };
+    return inches(h) + " x " + inches(v);
+}
+
 // The guided sequence draws some of its walls to fixed lengths. The first wall is as long as the two left
 // walls together (30 ft 6 in, 8784, in feet and inches), so that the last wall closes square.
 std::optional<int> WizardLength(const AppState& s, Key arrow) {
@@ -342,8 +352,7 @@ void TMDIChild::RunGuide() {
     if (h <= 100 && v <= 100) return;
     const std::string head = tool->Mode == ModeExtWall ? "Press + (ADD) or F key to draw final wall. "
                                                        : "Press + (ADD) or F key when all corners marked. ";
-    U.SetPanel(0, head + "Distance from START POINT h " + DistanceText(h, S.MetricFlag) + ": v " +
-                      DistanceText(v, S.MetricFlag));
+    U.SetPanel(0, head + "Distance from START POINT " + StartDistanceText(h, v, S.MetricFlag));
 }
 
 bool TMDIChild::RunClosed() const {

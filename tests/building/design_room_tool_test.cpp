@@ -426,6 +426,7 @@ TEST(DesignRoomTool, MaxRoomSizeOffersARoomOfTheFreeArea) {
     RoomFixture f(1, ViewGround);
     AddHouse(f);
     f.Room(300, 7700, 3000, 4000, "Bed");
+    f.Cfg("TEXT.CFG", "14 0 400 5Arial"); // Font/Text Size chose 14: the room is lettered at 14
     CmMaxdroomExecute(f.S, f.Ui);
     f.Ui.Queue(ScriptAnswer::ForDialog("room details", {"room name =Lounge", "OK"}));
     f.Click(6000, 5000);
@@ -435,6 +436,7 @@ TEST(DesignRoomTool, MaxRoomSizeOffersARoomOfTheFreeArea) {
     EXPECT_EQ(made.RoomName(), "Lounge");
     EXPECT_EQ(made.RoomWidth, 6300);
     EXPECT_EQ(made.RoomLength, 7400);
+    EXPECT_EQ(made.TextSize, 14);
     EXPECT_EQ(f.Ui.Panel(0), "GUIDE: place cursor in room, move with Left Button down (align to Room), Right "
                              "Button (align Boundary)");
     EXPECT_TRUE(f.Ui.PendingAnswers().empty());
@@ -444,6 +446,7 @@ TEST(DesignRoomTool, MaxRoomSizeOutsideTheHouseIsRefused) {
     RoomFixture f(1, ViewGround);
     AddHouse(f);
     f.Room(300, 7700, 3000, 4000, "Bed");
+    f.Cfg("TEXT.CFG", "14 0 400 5Arial"); // Font/Text Size chose 14: the room is lettered at 14
     CmMaxdroomExecute(f.S, f.Ui);
     f.Click(12000, 5000);
     EXPECT_EQ(f.Ui.LastMessage(), "the click was probably outside the external walls");

@@ -3,6 +3,7 @@
 #include "app/view_session.h"
 #include "dialogs/print_dialogs.h"
 #include "model/units.h"
+#include "output/print_engine.h"
 #include "output/print_scale.h"
 #include "output/recording_print_job.h"
 #include "tools/drawing_tool.h"
@@ -223,6 +224,65 @@ TEST_F(PrintCommands, PartPrintShowsTheDraggedAreaAndLeavesTheDrawingAlone) {
     EXPECT_TRUE(ListIsTheFile());
     EXPECT_EQ(InView(ViewGround, 2000).size(), 2u); // only the drawing's own masks
     EXPECT_EQ(State.CurrentTool->Mode, 21);
+}
+
+// At 50 : 1 the house fills most of the page's height: the scale line under it still lands on the paper,
+// and the house with it.
+TEST_F(PrintCommands, AtFiftyToOneTheScaleLineStaysOnThePaper) {
+    Answer(TTFPlanprintdlg::Caption, {"ground floor scale : 1=50", "O K"});
+    Printer();
+    Run("CmPrintExecute");
+    ASSERT_EQ(Printed.Jobs.size(), 1u);
+    const RecordingCanvas& page = Page(0, 0);
+    const Mapping m = MappingOf(page);
+    auto deviceY = [&m](double y) {
+        return (y - m.WindowOrgY) * m.ViewportExtY / static_cast<double>(m.WindowExtY) + m.ViewportOrgY;
+    };
+    const std::string line = std::string(House) + " scale 50 : 1";
+    const CanvasCall* scale = nullptr;
+    for (const CanvasCall* c : page.CallsOf(CanvasOp::TextOut))
+        if (c->Text == line) scale = c;
+    ASSERT_NE(scale, nullptr);
+    const double baseline = deviceY(scale->Points.at(0).Y);
+    const double descent = scale->State.CurrentFont.Height / 3.0 * -m.ViewportExtY / m.WindowExtY;
+    EXPECT_LE(baseline + descent, Printed.PageHeight);
+    EXPECT_GE(deviceY(m.WindowOrgY + m.WindowExtY), 0); // the top of the house too
+}
+
+// "0" copies prints nothing, on every print command.
+TEST_F(PrintCommands, NoCopiesNoPage) {
+    Answer(TTSplitdlg::Caption, {TTSplitdlg::LeftRight, "O K"});
+    Answer(TTGrpprintdlg::Caption, {std::string(TTGrpprintdlg::Copies) + "=0", "O K"});
+    Run("CmPrintssplitExecute");
+    EXPECT_TRUE(Printed.Jobs.empty());
+    Answer(TTFPlanprintdlg::Caption, {"ground floor=0", "O K"});
+    Run("CmPrintExecute");
+    EXPECT_TRUE(Printed.Jobs.empty());
+
+    test::PrintRecord record;
+    test::RecordingPrintJob job(record, "copies.pdf", {});
+    std::string error;
+    PrintDrawing drawing;
+    drawing.Objects.Append(std::make_unique<TLineobj>(1, ViewGround, 0, 0, 1000, 1000, 5000, 1000, 0, 1, 0));
+    PrintPage none{&drawing, ViewGround, {1000, 5000, 1000, 1000}, {}, 1.0, {}, 0, "Arial"};
+    none.Options.Copies = 0;
+    EXPECT_TRUE(PrintPageOnJob(job, none, error)) << error;
+    EXPECT_TRUE(record.Jobs[0].Pages.empty());
+    // A single line has no height: it still prints, at its scale.
+    none.Options.Copies = 2;
+    EXPECT_TRUE(PrintPageOnJob(job, none, error)) << error;
+    EXPECT_EQ(record.Jobs[0].Pages.size(), 2u);
+}
+
+TEST_F(PrintCommands, PrintingFromAnotherFloorEndsOnTheGroundFloor) {
+    Run("CmPlan1Execute");
+    ASSERT_EQ(State.CurrentView, ViewFirst);
+    Answer(TTFPlanprintdlg::Caption, {"ground floor=0", "first floor=1", "O K"});
+    Printer();
+    Run("CmPrintExecute");
+    ASSERT_EQ(Printed.Jobs.size(), 1u);
+    EXPECT_EQ(State.CurrentView, ViewGround);
+    EXPECT_TRUE(State.WindowTitle.ends_with(".PLN")) << State.WindowTitle;
 }
 
 TEST_F(PrintCommands, PartPrintOnlyOnFloorPlans) {

@@ -47,6 +47,27 @@ TEST_F(PrintDrawingTest, ReadsTheDrawingWithItsOwnUnits) {
     EXPECT_EQ(imperial->UnitsPerLogical, 6);
 }
 
+// Window and door information records hold sizes and numbers, not places on the plan, and draw nothing:
+// they must not stretch the page (a plan pushed into a corner, or off the paper).
+TEST_F(PrintDrawingTest, InformationRecordsLeaveTheExtentsAlone) {
+    const auto before = PrintExtents(Drawing.Objects, 120);
+    ASSERT_TRUE(before);
+    // A window and a door record on the ground floor, their numbers far beyond the house on either side.
+    std::string text = test::ReadFile(test::Fixture("two_floor_house.BMS"));
+    text.replace(text.find("41 0 0 0 1"), 2, "43"); // the header counts the objects
+    text += "31501\r\n31501 120 0 0 16040 16080 16120 16600 16440 16480 16520 16640 16680 16560 16720 16760 "
+            "16800 17200 16840 16880 16920 16960 4 W 01\r\n";
+    text += "31601\r\n31601 120 0 0 -20040 -20080 -20120 -20680 -20440 -20480 -20520 -20560 -20600 -20720 "
+            "-20760 -20800 -20840 -20640 -20880 -20920 -20960 -21000 -23960 -21040 -21080 -21120 -21160 "
+            "-21200 -21240 6 Door A\r\n";
+    test::WriteFile(Home.Path / "with_records.BMS", text);
+    std::string error;
+    const auto d = ReadPrintDrawing(Home.Path, Home.Path / "with_records.BMS", error);
+    ASSERT_TRUE(d) << error;
+    ASSERT_EQ(d->Objects.ObjectCount(), Drawing.Objects.ObjectCount() + 2);
+    EXPECT_EQ(PrintExtents(d->Objects, 120), before);
+}
+
 TEST_F(PrintDrawingTest, HalvesMeetWithoutOverlapping) {
     const WorldArea e{0, 10001, 8001, 0};
     const auto lr = SplitHalves(e, false);

@@ -47,10 +47,38 @@ TEST(PrintScale, RefusesWhatCannotBeMapped) {
     const WorldArea area{0, 15000, 8000, 0};
     for (int scale : {0, -100})
         EXPECT_FALSE(MapAreaOnPage(area, 5, 1, scale, 1.0, A4At600, PagePlacement::Centred)) << scale;
-    EXPECT_FALSE(MapAreaOnPage({0, 0, 8000, 0}, 5, 1, 100, 1.0, A4At600, PagePlacement::Centred));
     EXPECT_FALSE(MapAreaOnPage(area, 5, 1, 100, 0.0, A4At600, PagePlacement::Centred));
     EXPECT_FALSE(
         MapAreaOnPage({-2000000000, 2000000000, 8000, 0}, 5, 1, 1, 1.0, A4At600, PagePlacement::Centred));
+}
+
+// One wall or one line has no width or no height: it prints at its scale, centred on the page, the flat
+// side widened about its middle.
+TEST(PrintScale, AFlatAreaPrintsAtItsScale) {
+    const struct {
+        WorldArea Area;
+        int CentreX, CentreY; // logical units
+    } cases[] = {
+        {{0, 15000, 4000, 4000}, 1500, 800}, // a horizontal wall 15 m long
+        {{2000, 2000, 8000, 0}, 400, 800},   // a vertical line 8 m long
+        {{1000, 1000, 1000, 1000}, 200, 200}, // a lone text's anchor
+    };
+    for (const auto& c : cases) {
+        const auto p = MapAreaOnPage(c.Area, 5, 1, 100, 1.0, A4At600, PagePlacement::Centred);
+        ASSERT_TRUE(p) << c.Area.MinX << " " << c.Area.MaxY;
+        const Mapping& m = p->Map;
+        // 100 : 1 at 600 dpi: 5 mm a logical unit, 0.05 mm on paper, 1.18 pixels.
+        const double perLogical = 5.0 / 100 * 600 * InchesPerMillimetre;
+        EXPECT_NEAR(static_cast<double>(m.ViewportExtX) / m.WindowExtX, perLogical, 0.01);
+        EXPECT_NEAR(-static_cast<double>(m.ViewportExtY) / m.WindowExtY, perLogical, 0.01);
+        // The area's middle lands in the page's middle.
+        const double x = (c.CentreX - m.WindowOrgX) * static_cast<double>(m.ViewportExtX) / m.WindowExtX +
+                         m.ViewportOrgX;
+        const double y = (c.CentreY - m.WindowOrgY) * static_cast<double>(m.ViewportExtY) / m.WindowExtY +
+                         m.ViewportOrgY;
+        EXPECT_NEAR(x, A4At600.PageWidth / 2.0, 3);
+        EXPECT_NEAR(y, A4At600.PageHeight / 2.0, 3);
+    }
 }
 
 TEST(PrintScale, PenAndTextFactors) {

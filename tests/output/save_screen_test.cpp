@@ -86,6 +86,9 @@ TEST(PictureName, FollowsTheDrawingNameRuleUpToThirtyCharacters) {
     EXPECT_EQ(PictureNameRefusal(std::string(30, 'a')), std::nullopt);
     EXPECT_EQ(PictureNameRefusal(std::string(31, 'a')), PictureNameTooLong); // the dialog's box holds 30
     EXPECT_EQ(PictureNameRefusal("Smith House 2"), std::nullopt);
+    // A drawing opened under a name with a hyphen offers that name, and it is taken.
+    EXPECT_EQ(PictureNameRefusal("Smith-House_2"), std::nullopt);
+    EXPECT_EQ(PictureNameRefusal("a/b"), PictureNameLetters);
 }
 
 TEST_F(SaveScreen, AnExistingPictureIsReplacedOnlyWhenTheUserSaysSo) {

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,15 @@ namespace {
 using test::EveryDialog;
 using test::NamedDialog;
 
+// The widgets that only hold others: the runs of fields between group boxes, the columns, a scroll area.
+bool IsHolder(const QWidget* w) {
+    const QString name = w->objectName();
+    if (name == "dialog section" || name == "dialog columns" || name == "dialog scroll") return true;
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p->objectName() == "dialog scroll" && p != w && w->objectName().isEmpty()) return true;
+    return false;
+}
+
 // The form shown at its own size, as exec() would show it.
 struct ShownForm {
     explicit ShownForm(DialogDescription d) : D(std::move(d)), Form(D, Ui) {
@@ -36,8 +46,9 @@ struct ShownForm {
     std::vector<QWidget*> Leaves() const {
         std::vector<QWidget*> out;
         for (QWidget* w : Form.findChildren<QWidget*>())
-            if (w->isVisible() && !qobject_cast<QGroupBox*>(w) && w->parentWidget() &&
-                (qobject_cast<QGroupBox*>(w->parentWidget()) || w->parentWidget() == &Form))
+            if (w->isVisible() && !qobject_cast<QGroupBox*>(w) && !IsHolder(w) && w->parentWidget() &&
+                (qobject_cast<QGroupBox*>(w->parentWidget()) || w->parentWidget() == &Form ||
+                 w->parentWidget()->objectName() == "dialog section"))
                 out.push_back(w);
         return out;
     }
@@ -61,6 +72,8 @@ TEST(DialogLayoutTest, NoWidgetsOverlapAndEveryLabelSitsBesideItsField) {
     for (const NamedDialog& nd : EveryDialog()) {
         SCOPED_TRACE(nd.Name);
         ShownForm shown(nd.Make());
+        shown.Form.FitTo(QSize(4000, 4000)); // a screen large enough for any dialog in one column
+        QTest::qWait(0);
         const QRect whole = shown.Form.rect();
         const std::vector<QWidget*> leaves = shown.Leaves();
         ASSERT_FALSE(leaves.empty());
@@ -117,6 +130,44 @@ TEST(DialogLayoutTest, NoWidgetsOverlapAndEveryLabelSitsBesideItsField) {
         for (QLabel* l : shown.Form.findChildren<QLabel*>())
             EXPECT_EQ(titles.count(l->text().toStdString()), 0u) << l->text().toStdString();
     }
+}
+
+// Every dialog fits a 1366 x 768 screen, and a 1600 x 1000 screen at twice the scale (800 x 500 to the
+// dialogs), with its buttons in view: groups go side by side where one column would be too tall, and what
+// still does not fit scrolls above the buttons.
+TEST(DialogLayoutTest, EveryDialogFitsTheScreenWithItsButtonsInView) {
+    constexpr int FrameHeight = 40; // the title bar the window frame adds
+    for (const QSize screen : {QSize(1366, 768), QSize(800, 500)}) {
+        for (const NamedDialog& nd : EveryDialog()) {
+            SCOPED_TRACE(std::string(nd.Name) + " on " + std::to_string(screen.width()) + "x" +
+                         std::to_string(screen.height()));
+            ShownForm shown(nd.Make());
+            shown.Form.FitTo(screen);
+            QTest::qWait(0);
+            const QSize size = shown.Form.size();
+            EXPECT_LE(size.width(), screen.width());
+            EXPECT_LE(size.height() + FrameHeight, screen.height());
+            for (const DialogButton& b : shown.D.Buttons) {
+                const QPushButton* button = shown.Form.ButtonWidget(b.Caption);
+                ASSERT_NE(button, nullptr);
+                if (!b.BesideField.empty() && shown.D.Field(b.BesideField)) continue; // scrolls with its box
+                EXPECT_TRUE(button->isVisible()) << b.Caption;
+                EXPECT_TRUE(shown.Form.rect().contains(shown.In(button))) << b.Caption;
+            }
+        }
+    }
+}
+
+// The print dialog, one column taller than a small screen, stands its groups side by side there.
+TEST(DialogLayoutTest, ThePrintDialogPutsItsGroupsSideBySide) {
+    ShownForm shown(TTFPlanprintdlg::Make(1, 0, PrintStyleFile{}));
+    shown.Form.FitTo(QSize(800, 500));
+    QTest::qWait(0);
+    const auto* copies = shown.Form.FieldWidget("ground floor");
+    const auto* lines = shown.Form.FieldWidget(print_labels::Heavy);
+    ASSERT_NE(copies, nullptr);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_LT(shown.In(copies).right(), shown.In(lines).left()) << "two columns";
 }
 
 // The screen scale dialogs read as a table: each button with the longest length beside it, the three

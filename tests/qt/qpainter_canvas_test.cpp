@@ -2,6 +2,7 @@
 // upward, rubber bands that vanish when drawn twice, and upright text; these tests look at the pixels.
 #include "qt/picture_export.h"
 #include "qt/qpainter_canvas.h"
+#include "tools/line_label.h"
 #include "support/test_support.h"
 
 #include <QColor>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <numbers>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -343,18 +346,89 @@ TEST(QPainterCanvasText, StaysUprightAndSitsOnItsAnchor) {
     }
 }
 
-TEST(QPainterCanvasText, EscapementTurnsCounterClockwise) {
-    const QImage image = Draw(YUp(), [](Canvas& c) {
-        c.SetFont({"Arial", 30, 900, 700, false});
-        c.SetTextAlign(TextHAlign::Left, TextVAlign::Baseline);
-        c.TextOut(50, 20, "LLL");
-    });
-    const Box ink = InkBox(image);
-    ASSERT_FALSE(ink.Empty());
-    // Reading upward from the anchor at pixel (50, 80), the letters stand on the anchor's left.
-    EXPECT_LE(ink.Right, 50);
-    EXPECT_LT(ink.Bottom, 80);
-    EXPECT_GT(ink.Bottom - ink.Top, ink.Right - ink.Left) << "three letters run upward";
+// The escapement turns the text counter-clockwise in a y-down mapping and clockwise in the plans' y-up
+// mapping: 2700 reads upward on a plan, as the vertical lettering of rooms and labels expects.
+TEST(QPainterCanvasText, EscapementTurnsTheWayTheMappingRuns) {
+    Mapping yDown = YUp();
+    yDown.ViewportExtY = Size, yDown.ViewportOrgY = 0;
+    const struct {
+        const char* Name;
+        Mapping M;
+        int Escapement;
+        bool Upward; // else downward
+    } cases[] = {{"y up, 2700", YUp(), 2700, true},
+                 {"y up, 900", YUp(), 900, false},
+                 {"y down, 900", yDown, 900, true},
+                 {"y down, 2700", yDown, 2700, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QImage image = Draw(c.M, [&](Canvas& canvas) {
+            canvas.SetFont({"Arial", 30, c.Escapement, 700, false});
+            canvas.SetTextAlign(TextHAlign::Left, TextVAlign::Baseline);
+            canvas.TextOut(50, 50, "LLL");
+        });
+        const Box ink = InkBox(image);
+        ASSERT_FALSE(ink.Empty());
+        EXPECT_GT(ink.Bottom - ink.Top, ink.Right - ink.Left) << "three letters run up or down";
+        // The anchor is pixel (50, 50) either way; reading upward the letters stand on its left, reading
+        // downward on its right.
+        if (c.Upward) {
+            EXPECT_LE(ink.Right, 50);
+            EXPECT_LT(ink.Bottom, 50);
+        } else {
+            EXPECT_GE(ink.Left, 50);
+            EXPECT_GT(ink.Top, 50);
+        }
+    }
+}
+
+// A label placed by the line-and-text rule reads along its line on every slope and stands wholly on its
+// own side of the line, neither across it nor over it.
+TEST(QPainterCanvasText, LineLabelsReadAlongTheirLines) {
+    const struct {
+        Point A, B;
+        int Side;
+    } cases[] = {{{20, 20}, {80, 80}, 1}, {{20, 20}, {80, 80}, 2}, {{20, 80}, {80, 20}, 1},
+                 {{80, 80}, {20, 20}, 2}, {{80, 20}, {20, 80}, 1}, {{50, 90}, {50, 10}, 1},
+                 {{50, 10}, {50, 90}, 2}, {{20, 50}, {80, 50}, 2}, {{30, 10}, {70, 90}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.A.X) + "," + std::to_string(c.A.Y) + " to " + std::to_string(c.B.X) +
+                     "," + std::to_string(c.B.Y) + " side " + std::to_string(c.Side));
+        const LineLabelPlace place = PlaceLineLabel(c.A, c.B, c.Side, 4);
+        const QImage image = Draw(YUp(), [&](Canvas& canvas) {
+            canvas.SetFont({"Arial", 10, place.Escapement, 400, false});
+            canvas.SetTextAlign(TextHAlign::Centre, place.Align == 4 ? TextVAlign::Top : TextVAlign::Bottom);
+            canvas.TextOut(place.Anchor.X, place.Anchor.Y, "HHHHHH");
+        });
+        const std::vector<QPoint> ink = InkPixels(image);
+        ASSERT_GT(ink.size(), 20u);
+        // The ink's long axis, in y-up terms, against the line's direction.
+        double mx = 0, my = 0;
+        for (const QPoint& p : ink)
+            mx += p.x(), my += Size - p.y();
+        mx /= ink.size(), my /= ink.size();
+        double xx = 0, yy = 0, xy = 0;
+        for (const QPoint& p : ink) {
+            const double dx = p.x() - mx, dy = Size - p.y() - my;
+            xx += dx * dx, yy += dy * dy, xy += dx * dy;
+        }
+        const double axis = 0.5 * std::atan2(2 * xy, xx - yy);
+        const double line = std::atan2(c.B.Y - c.A.Y, c.B.X - c.A.X);
+        double off = std::fmod(std::abs(axis - line), std::numbers::pi);
+        off = std::min(off, std::numbers::pi - off);
+        EXPECT_LT(off * 180 / std::numbers::pi, 8.0);
+        // Every pixel of ink on the label's side: side 1 above the line (left of a vertical one), side 2
+        // below it (right).
+        int wrongSide = 0;
+        for (const QPoint& p : ink) {
+            const double px = p.x(), py = Size - p.y();
+            const bool up = c.A.X == c.B.X
+                                ? px < c.A.X
+                                : py > c.A.Y + (px - c.A.X) * (c.B.Y - c.A.Y) / double(c.B.X - c.A.X);
+            if (up != (c.Side == 1)) ++wrongSide;
+        }
+        EXPECT_EQ(wrongSide, 0);
+    }
 }
 
 TEST(QPainterCanvasText, FontHeightIsTheLogicalCellHeight) {

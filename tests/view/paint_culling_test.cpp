@@ -78,13 +78,13 @@ TEST(PaintCulling, OnlyObjectsThatMayReachTheBoxArePainted) {
              return Poly(6000, {{900, 800}, {1300, 800}, {1100, 990}});
          },
          false},
-        // Texts: ten letters of a 50 unit cell may run 500 units from a left anchor, 250 either way from a
-        // centred one.
+        // Texts (2700 reads upward and 3150 up and to the right on a plan): ten letters of a 50 unit cell
+        // may run 500 units from a left anchor, 250 either way from a centred one.
         {"left-anchored text whose letters run into the box", [] { return Text(700, 1100, 5, 0); }, true},
         {"centred text ending before the box", [] { return Text(700, 1100, 6, 0); }, false},
-        {"upright text below the box running up into it", [] { return Text(1100, 700, 5, 900); }, true},
+        {"upright text below the box running up into it", [] { return Text(1100, 700, 5, 2700); }, true},
         {"level text below the box", [] { return Text(1100, 700, 5, 0); }, false},
-        {"text turned by 45 degrees reaching in", [] { return Text(800, 800, 2, 450); }, true},
+        {"text turned by 45 degrees reaching in", [] { return Text(800, 800, 2, 3150); }, true},
         {"text whose anchor is inherited, within its length of the box",
          [] { return Text(700, 1100, 1, 900); }, true},
         {"text whose anchor is inherited, far away", [] { return Text(100, 1100, 1, 900); }, false},

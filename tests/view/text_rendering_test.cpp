@@ -32,13 +32,17 @@ TEST(TextPaintTest, MetricTextOfHeightTenIsFiftyLogicalUnits) {
     EXPECT_EQ(out.State.TextColour, Rgb(0, 0, 128));
 }
 
-TEST(TextPaintTest, HeightFollowsTheTextScaleAndTriplesOnTheSitePlan) {
+// The site plan's texts are tripled on screen, where it is shown at a smaller scale; on paper the print's
+// text factor already follows the site plan's scale.
+TEST(TextPaintTest, HeightFollowsTheTextScaleAndTriplesOnTheSitePlanScreen) {
     struct Case {
         int View, TextScale, DefaultZoom, Expect;
+        bool Printing = false;
     };
     for (const Case& c : {Case{120, 0, 5, 50}, Case{120, 0, 4, 40}, Case{120, 8, 5, 80}, Case{190, 0, 5, 150},
-                          Case{190, 8, 5, 240}}) {
+                          Case{190, 8, 5, 240}, Case{190, 30, 5, 300, true}, Case{120, 6, 5, 60, true}}) {
         PaintContext pc = MetricContext();
+        pc.Printing = c.Printing;
         pc.View = c.View;
         pc.TextScale = c.TextScale;
         pc.DefaultZoom = c.DefaultZoom;
