@@ -47,11 +47,13 @@ OpeningFrame OpeningFrame::MovedAlong(double du) const {
 }
 
 int OpeningFrame::ReadingAngle() const {
-    // The direction of +u, turned half round when it would read upside down.
+    // The direction of +u, turned half round when it would read upside down. Text angles turn clockwise
+    // in the plan's y-up world (as line labels and dimensions store them), so the angle of the direction is
+    // taken the other way round; upright walls read from the bottom up.
     double deg = std::atan2(-Dy, -Dx) * 180.0 / std::numbers::pi;
     if (deg > 90.0 + 1e-9) deg -= 180.0;
     if (deg <= -90.0 + 1e-9) deg += 180.0;
-    int tenths = Nearest(deg * 10.0);
+    int tenths = Nearest(-deg * 10.0);
     if (tenths < 0) tenths += 3600;
     return tenths;
 }

@@ -45,7 +45,7 @@ void AddStyleFields(DialogDescription& d, int wallDisplayMode, const char* solid
         checkDimensions && wallDisplayMode != 0 && wallDisplayMode != 10 && wallDisplayMode != 20;
     d.Fields.push_back(MakeField(NoDimensions, FieldKind::Check, noDimensions ? "1" : "0"));
     d.Fields.push_back(MakeField(NoScale, FieldKind::Check, "0"));
-    d.Fields.push_back(MakeField(verticalText, FieldKind::Check, style.KeepTextAngles == 1 ? "1" : "0"));
+    d.Fields.push_back(MakeField(verticalText, FieldKind::Check, style.MirrorTextAngles == 1 ? "1" : "0"));
     d.Fields.push_back(RadioField(Portrait, style.Landscape == 0, OrientationGroup));
     d.Fields.push_back(RadioField(Landscape, style.Landscape != 0, OrientationGroup));
     d.Fields.push_back(RadioField(Light, style.LineWeight == LineLight, LinesGroup));
@@ -62,7 +62,7 @@ void AddStyleFields(DialogDescription& d, int wallDisplayMode, const char* solid
 void ReadStyle(const DialogDescription& d, const char* solid, const char* verticalText,
                const PrintStyleFile& before, PrintOptions& o, PrintStyleFile& style) {
     style = before;
-    style.KeepTextAngles = d.IsOn(verticalText) ? 1 : 0;
+    style.MirrorTextAngles = d.IsOn(verticalText) ? 1 : 0;
     style.Landscape = d.IsOn(Portrait) ? 0 : 1;
     style.LineWeight = d.IsOn(Light) ? LineLight : d.IsOn(Heavy) ? LineHeavy : LineMedium;
     style.TextSize = d.IsOn(Small) ? TextSmall : d.IsOn(Large) ? TextLarge : TextMedium;
@@ -74,7 +74,7 @@ void ReadStyle(const DialogDescription& d, const char* solid, const char* vertic
 } // namespace
 
 void ApplyPrintStyle(const PrintStyleFile& style, PrintOptions& o) {
-    o.KeepTextAngles = style.KeepTextAngles == 1;
+    o.MirrorTextAngles = style.MirrorTextAngles == 1;
     o.Landscape = style.Landscape != 0;
     o.LineWeight = style.LineWeight;
     o.TextSize = style.TextSize;
@@ -83,7 +83,7 @@ void ApplyPrintStyle(const PrintStyleFile& style, PrintOptions& o) {
 PrintStyleFile ReadPrintStyle(const std::filesystem::path& home) {
     PrintStyleFile s;
     if (const auto v = ReadSettingsInts(home, "PRINT.CFG", 5)) {
-        s.KeepTextAngles = (*v)[0] == 1 ? 1 : 0;
+        s.MirrorTextAngles = (*v)[0] == 1 ? 1 : 0;
         s.Landscape = (*v)[1] == 0 ? 0 : 1;
         s.LineWeight = (*v)[2];
         s.TextSize = (*v)[3];
@@ -93,7 +93,7 @@ PrintStyleFile ReadPrintStyle(const std::filesystem::path& home) {
 }
 
 bool WritePrintStyle(const std::filesystem::path& home, const PrintStyleFile& s, std::string& error) {
-    return WriteSettingsLine(home, "PRINT.CFG", error, "%d %d %d %d %d", s.KeepTextAngles, s.Landscape,
+    return WriteSettingsLine(home, "PRINT.CFG", error, "%d %d %d %d %d", s.MirrorTextAngles, s.Landscape,
                              s.LineWeight, s.TextSize, s.Spare);
 }
 

@@ -15,7 +15,7 @@ namespace velmora {
 
 // CFG/PRINT.CFG: "%d %d %d %d %d".
 struct PrintStyleFile {
-    int KeepTextAngles = 0; // 1: do not mirror text angles on paper
+    int MirrorTextAngles = 0; // 1: mirror text angles on paper, for a printer that turns text the other way
     int Landscape = 1;
     int LineWeight = LineMedium;
     int TextSize = TextMedium;

@@ -34,7 +34,7 @@ PaintContext PrintPaintContext(const PrintPage& page, const PageMapping& mapping
     pc.Printing = true;
     // The canvas turns text the same way on every device, so paper shows the angles as the screen does; the
     // print dialog's vertical-text box, for a device that turns text the other way, mirrors them.
-    pc.PrintFlipAngles = page.Options.KeepTextAngles;
+    pc.PrintFlipAngles = page.Options.MirrorTextAngles;
     return pc;
 }
 

@@ -36,7 +36,7 @@ struct Brush {
 struct Font {
     std::string FaceName = "Arial";
     int Height = 10;     // logical units; character cell height
-    int Escapement = 0;  // tenths of a degree counter-clockwise
+    int Escapement = 0;  // tenths of a degree: clockwise on a plan (y up), else counter-clockwise
     int Weight = 400;    // 400 normal, 700 bold
     bool Italic = false;
     bool operator==(const Font&) const = default;

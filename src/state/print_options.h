@@ -23,7 +23,7 @@ struct PrintOptions {
     int LineWeight = LineMedium; // 1 light, 2 medium, 3 heavy
     int TextSize = TextMedium;   // 1 small, 2 medium, 3 large
     bool Landscape = true;
-    bool KeepTextAngles = false; // the first PRINT.CFG value: 1 = do not mirror text angles on paper
+    bool MirrorTextAngles = false; // the first PRINT.CFG value: 1 = mirror text angles on paper
     int WallDisplayMode = 0;     // 0, 1, 10, 11, 20 or 21: wall style and whether automatic dimensions show
     PagePlacement Placement = PagePlacement::Centred;
 };

@@ -21,7 +21,7 @@ struct PaintContext {
     std::string DefaultFontName = "Arial";
     int TextScale = 0;        // 0 = DefaultZoom; printing sets its own factor
     bool Printing = false;    // output to a device that is not the screen
-    bool PrintFlipAngles = false; // printing with the first PRINT.CFG value 0: text angles mirrored
+    bool PrintFlipAngles = false; // printing for a printer that turns text the other way: angles mirrored
 };
 
 } // namespace velmora
