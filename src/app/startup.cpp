@@ -77,6 +77,14 @@ void Program::Start() {
     }
     S.AutoscrollFlag = autoscroll->Int(0);
 
+    // A settings file that is damaged, out of its ranges or no regular file is told once, here, naming it;
+    // its readers keep their defaults for it all session.
+    for (const SettingsFile& f : SettingsCatalogue())
+        if (const std::string problem = CheckSettingsFile(S.HomePath, f.Name); !problem.empty())
+            U.Message("", problem, MessageKind::Warning);
+    // A damaged undo record resets the ring when the drawing is opened: say so, once, before it happens.
+    if (std::error_code ec; std::filesystem::exists(S.HomePath / "ACT" / "RING.CFG", ec) && !UndoRingOwner(S))
+        U.Message("", "the undo record ACT/RING.CFG is damaged - undo starts afresh", MessageKind::Warning);
     S.RecentFiles = ReadRecentFiles(S.HomePath);
     ShowRecentFiles(U, *S.RecentFiles);
     U.SetPanel(0, "GUIDE:");
