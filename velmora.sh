@@ -3,15 +3,19 @@
 #   ./velmora.sh start [ARGS...]   build and start the program
 #   ./velmora.sh test              build and run every test
 #   ./velmora.sh bench             build and run the benchmarks
+#   ./velmora.sh fuzz [SECONDS]    build the fuzz targets with clang and run each on its committed corpus
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           libpng-dev zlib1g-dev fonts-dejavu-core xvfb xauth xdotool qt6-svg-dev poppler-utils)
 
+# The fuzz targets: Debian 12's clang with its libFuzzer and sanitizer run-times.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 install_missing() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "${PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -45,13 +49,24 @@ test)
     build
     cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$(nproc)"
     ;;
+fuzz)
+    install_missing "${FUZZ_PACKAGES[@]}"
+    seconds=${2:-60}
+    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DVELMORA_BUILD_FUZZ=ON -DVELMORA_BUILD_GUI=OFF -DVELMORA_BUILD_BENCH=OFF >/dev/null
+    cmake --build build-fuzz -j"$(nproc)" --target drawing_reader_fuzz
+    # New inputs go to a scratch folder; the committed corpus is only read.
+    rm -rf build-fuzz/corpus-work && mkdir -p build-fuzz/corpus-work
+    build-fuzz/fuzz/drawing_reader_fuzz build-fuzz/corpus-work fuzz/corpus -dict=fuzz/drawing.dict \
+        -max_total_time="$seconds" -print_final_stats=1
+    ;;
 bench)
     install_missing
     build
     exec build/bench/velmora_bench "${@:2}"
     ;;
 *)
-    echo "usage: $0 start|test|bench" >&2
+    echo "usage: $0 start|test|bench|fuzz" >&2
     exit 2
     ;;
 esac

@@ -2,6 +2,7 @@
 // The drafting program: its window, or with --script a session replayed without one.
 #include "qt/velmora_session.h"
 #include "state/home_folder.h"
+#include "state/home_lock.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -33,6 +34,15 @@ int main(int argc, char** argv) {
         std::cerr << "velmora: " << why << "\n";
         if (!options->Script && !options->Headless)
             QMessageBox::critical(nullptr, "Velmora 11.1", QString::fromStdString(why));
+        return 1;
+    }
+    // Held until the program ends: the start-up sweep of half-written files then only ever meets what a
+    // program that is gone left behind.
+    const auto lock = HomeLock::Take(home->Path, error);
+    if (!lock) {
+        std::cerr << "velmora: " << error << "\n";
+        if (!options->Script && !options->Headless)
+            QMessageBox::critical(nullptr, "Velmora 11.1", QString::fromStdString(error));
         return 1;
     }
     if (options->Script) return RunScriptSession(*options, home->Path, std::cout, std::cerr);

@@ -67,7 +67,7 @@ void Program::RegisterCommands() {
                                         {"CmDeletedroomExecute", &CmDeletedroomExecute},
                                         {"CmMaxdroomExecute", &CmMaxdroomExecute},
                                         {"CmLytgridExecute", &CmLytgridExecute}})
-        Commands.Add(name, [this, command] { command(S, U); });
+        Commands.Add(name, [this, command = command] { command(S, U); });
     Commands.Add("CmWindowExecute", [this] { CmWindowExecute(S, U, [this] { CmPlanExecute(*this); }); });
     Commands.Add("CmDoorsExecute", [this] { CmDoorsExecute(S, U, [this] { CmPlanExecute(*this); }); });
     Commands.Add("CmDefdoorsExecute", [this] { CmDefdoorsExecute(S, U); });

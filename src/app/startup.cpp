@@ -14,7 +14,9 @@
 #include "tools/tool_install.h"
 #include "window/drawing_window.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace velmora {
 
@@ -77,6 +79,22 @@ void Program::Start() {
     }
     S.AutoscrollFlag = autoscroll->Int(0);
 
+    // A settings file that is damaged, out of its ranges or no regular file is told once, here, naming it;
+    // its readers keep their defaults for it all session.
+    // The sheet, the scales and the normal extent tell their own problems where they are read, and put
+    // their defaults back: left to them, so each is told once.
+    constexpr std::string_view toldWhereRead[] = {"DWGSIZEM.CFG",   "DWGSIZEI.CFG", "SCALEVIEWM.CFG",
+                                                  "SCALEVIEWI.CFG", "ZOOM.CFG",     "GUIDE.CFG",
+                                                  "AUTOSCROLL.CFG"};
+    for (const SettingsFile& f : SettingsCatalogue()) {
+        if (std::find(std::begin(toldWhereRead), std::end(toldWhereRead), f.Name) != std::end(toldWhereRead))
+            continue;
+        if (const std::string problem = CheckSettingsFile(S.HomePath, f.Name); !problem.empty())
+            U.Message("", problem, MessageKind::Warning);
+    }
+    // A damaged undo record resets the ring when the drawing is opened: say so, once, before it happens.
+    if (std::error_code ec; std::filesystem::exists(S.HomePath / "ACT" / "RING.CFG", ec) && !UndoRingOwner(S))
+        U.Message("", "the undo record ACT/RING.CFG is damaged - undo starts afresh", MessageKind::Warning);
     S.RecentFiles = ReadRecentFiles(S.HomePath);
     ShowRecentFiles(U, *S.RecentFiles);
     U.SetPanel(0, "GUIDE:");

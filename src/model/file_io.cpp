@@ -140,6 +140,14 @@ constexpr std::size_t TemporaryLetters = 6;
 bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string& error, WriteFlush flush) {
     const std::optional<fs::path> target = FollowLinks(path, error);
     if (!target) return false;
+    // Renaming over a device, FIFO, directory or socket would put a plain file in its place (as root, a
+    // system device); only a regular file, or a name not taken yet, is ever replaced.
+    struct stat st {};
+    if (::stat(target->c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = "cannot write " + target->string() + ": it is " + KindOfNonRegular(st.st_mode) +
+                ", not a regular file";
+        return false;
+    }
     std::string tmp = target->string() + std::string(TemporarySuffix) + std::string(TemporaryLetters, 'X');
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) {

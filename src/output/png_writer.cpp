@@ -312,10 +312,25 @@ PngResult Write(const PngRequest& r) {
     if (const PngResult e = Encode(r, s, rowPointers, palette, sink); e != PngOk) return e;
     std::string error;
     const std::string_view bytes(reinterpret_cast<const char*>(sink.Bytes.data()), sink.Bytes.size());
-    return WriteFileAtomic(r.FileName, bytes, error) ? PngOk : PngCannotCreate;
+    if (WriteFileAtomic(r.FileName, bytes, error)) return PngOk;
+    if (r.WriteError) *r.WriteError = error;
+    return PngCannotCreate;
 }
 
 } // namespace
+
+std::string PngResultText(PngResult result) {
+    switch (result) {
+    case PngOk: return "written";
+    case PngWrongRecordSize: return "the request is of the wrong size";
+    case PngOutOfMemory: return "there is not enough memory";
+    case PngUnsupportedFormat: return "the picture's format cannot be stored";
+    case PngLibraryError: return "the PNG library failed";
+    case PngBadHeader: return "the picture's header is damaged";
+    case PngCannotCreate: return "the file cannot be created";
+    default: return "the picture cannot be encoded";
+    }
+}
 
 PngResult WritePng(const PngRequest& request) {
     try {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace velmora {
 
@@ -20,6 +21,7 @@ struct PngRequest {
     const std::uint8_t* Bits = nullptr;   // the rows; null = they follow the header and the palette
     std::size_t BitsSize = 0;             // bytes readable at Bits; 0 = not checked
     const char* Software = nullptr;       // a "Software" text chunk; none when null
+    std::string* WriteError = nullptr;    // when given, why the file could not be written (PngCannotCreate)
 };
 
 enum PngResult : int {
@@ -34,6 +36,8 @@ enum PngResult : int {
 };
 
 PngResult WritePng(const PngRequest& request);
+// What a result other than PngOk means, for the user.
+std::string PngResultText(PngResult result);
 
 // Pictures beyond this many bytes of PNG rows are refused as too large to hold.
 inline constexpr std::uint64_t MaxPngRowBytesTotal = 1ull << 30;

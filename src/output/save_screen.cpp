@@ -50,9 +50,13 @@ bool WritePicture(PictureType type, const CapturedPicture& picture, const std::f
     request.FileName = file;
     request.Header = dib.Header.data();
     request.Bits = dib.Bits.data();
+    std::string error;
+    request.WriteError = &error;
     const PngResult result = WritePng(request);
     if (result == PngOk) return true;
-    message = "Error writing PNG file";
+    // As for a bitmap: the file and the reason.
+    message = "The picture was not saved: " +
+              (error.empty() ? file.string() + ": " + PngResultText(result) : error);
     return false;
 }
 

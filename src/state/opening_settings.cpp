@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <numbers>
 #include <sstream>
 #include <vector>
@@ -43,12 +42,11 @@ std::string TrailingText(std::string_view rest, int length, std::size_t maxLen) 
     return BoundedString(rest.substr(0, n), maxLen);
 }
 
+// Through the one bounded reader of the settings files: a FIFO is refused at once, a huge file is not read.
 std::optional<std::string> FileLine(const std::filesystem::path& home, std::string_view name) {
-    std::ifstream in(SettingsPath(home, name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string line;
-    std::getline(in, line);
-    return line;
+    const auto text = ReadSettingsText(home, name);
+    if (!text) return std::nullopt;
+    return text->substr(0, text->find('\n'));
 }
 
 bool WriteLine(const std::filesystem::path& home, std::string_view name, const std::string& line,

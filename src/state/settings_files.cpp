@@ -212,29 +212,54 @@ struct RowParser {
     }
 };
 
-std::optional<std::string> ReadSettingsText(const std::filesystem::path& home, std::string_view name) {
-    // The list files (a selection, the print queue) grow with the drawing; the one-line files stay small.
-    const SettingsFile* file = FindSettingsFile(name);
-    const bool list = file && file->Kind == SettingsKind::Lines;
-    return ReadWholeFile(SettingsPath(home, name), list ? DrawingReadLimit : SettingsReadLimit);
-}
-
-// The first count numbers of a settings file, each taken by next; nothing when the file holds fewer.
+// The first count numbers of a settings file, each taken by next; nothing when the file holds fewer or, when
+// checked, one of them lies outside its range.
 template <typename T, typename Next>
 std::optional<std::vector<T>> ReadLeadingNumbers(const std::filesystem::path& home, std::string_view name,
-                                                 std::size_t count, Next next) {
+                                                 std::size_t count, Next next, bool checked = true) {
     const auto text = ReadSettingsText(home, name);
     if (!text) return std::nullopt;
     Scanner in{*text};
     std::vector<T> out;
+    std::vector<double> asRead;
     out.reserve(std::min<std::size_t>(count, 64));
     while (out.size() < count) {
         const auto v = next(in);
         if (!v) return std::nullopt;
         out.push_back(*v);
+        asRead.push_back(static_cast<double>(*v));
     }
+    if (checked && !SettingsRangeProblem(name, asRead).empty()) return std::nullopt;
     return out;
 }
+
+// How many numbers one row of the format holds.
+std::size_t NumbersPerRow(std::string_view format) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < format.size();) {
+        std::size_t next = i;
+        const auto c = ConversionAt(format, i, next);
+        if (!c) {
+            ++i;
+            continue;
+        }
+        if (*c != Conv::String) ++n;
+        i = next;
+    }
+    return n;
+}
+
+} // namespace
+
+std::optional<std::string> ReadSettingsText(const std::filesystem::path& home, std::string_view name,
+                                            ReadFailure* failure) {
+    // The list files (a selection, the print queue) grow with the drawing; the one-line files stay small.
+    const SettingsFile* file = FindSettingsFile(name);
+    const bool list = file && file->Kind == SettingsKind::Lines;
+    return ReadWholeFile(SettingsPath(home, name), list ? DrawingReadLimit : SettingsReadLimit, failure);
+}
+
+namespace {
 
 std::string WithCrLf(std::string_view text) {
     std::string out;
@@ -281,7 +306,22 @@ std::optional<SettingsValues> ReadSettings(const std::filesystem::path& home, st
     if (!file) return std::nullopt;
     const auto text = ReadSettingsText(home, name);
     if (!text) return std::nullopt;
-    return ParseSettings(*text, *file);
+    auto values = ParseSettings(*text, *file);
+    if (values && !SettingsRangeProblem(name, values->Numbers, NumbersPerRow(file->Format)).empty())
+        return std::nullopt;
+    return values;
+}
+
+std::string CheckSettingsFile(const std::filesystem::path& home, std::string_view name) {
+    const SettingsFile* file = FindSettingsFile(name);
+    if (!file || file->Kind == SettingsKind::Drawing) return {};
+    const std::string label = "the settings file CFG/" + std::string(name);
+    ReadFailure failure;
+    const auto text = ReadSettingsText(home, name, &failure);
+    if (!text) return failure.Missing ? std::string{} : label + " " + failure.Reason + " - the default is used";
+    const auto values = ParseSettings(*text, *file);
+    if (!values) return label + " is damaged (not in its format) - the default is used";
+    return SettingsRangeProblem(name, values->Numbers, NumbersPerRow(file->Format));
 }
 
 std::optional<std::vector<std::int32_t>> ReadSettingsInts(const std::filesystem::path& home,
@@ -322,7 +362,9 @@ BoundedSettings ReadBoundedSettings(const std::filesystem::path& home, std::stri
                                     std::span<const SettingRange> ranges, std::span<const double> defaults) {
     BoundedSettings out;
     if (!ReadSettingsText(home, name)) return out;
-    const auto read = ReadSettingsReals(home, name, ranges.size());
+    // Read unchecked: the ranges given here say what was wrong.
+    const auto read = ReadLeadingNumbers<double>(
+        home, name, ranges.size(), [](Scanner& in) { return in.Real(true); }, false);
     const std::vector<double> fallback(defaults.begin(), defaults.end());
     if (!read) {
         out.Status = SettingStatus::Unreadable;

@@ -16,6 +16,8 @@
 
 namespace velmora {
 
+struct ReadFailure;
+
 // How a file is laid out.
 enum class SettingsKind {
     Line,    // one line written with Format
@@ -52,6 +54,11 @@ std::string MetricTwinName(std::string_view stem, int MetricFlag);
 // home/CFG/name.
 std::filesystem::path SettingsPath(const std::filesystem::path& home, std::string_view name);
 
+// The bytes of home/CFG/name through the bounded reader: regular files only (a FIFO or device is refused
+// at once), at most SettingsReadLimit bytes (list files: DrawingReadLimit). Every settings read goes here.
+std::optional<std::string> ReadSettingsText(const std::filesystem::path& home, std::string_view name,
+                                            ReadFailure* failure = nullptr);
+
 // One file read according to its format: every %d, %ld, %f and %lf in order, and every %s in order. Whole
 // numbers are exact (they are 32-bit); %f values fit a float and %lf values are finite.
 struct SettingsValues {
@@ -85,6 +92,16 @@ struct SettingRange {
     double Min = 0;
     double Max = 0;
 };
+
+// The range number field (counted from 0 along the file's format) of a settings file must lie in: one table
+// for every file below CFG/, with a wide default that keeps any coordinate made from a setting storable.
+SettingRange SettingsFieldRange(std::string_view name, std::size_t field);
+// What is wrong when a number of numbers lies outside its range (naming the file, the value and the range),
+// else empty. perRow is the count of numbers a row of a list file holds (0 for a one-line file).
+std::string SettingsRangeProblem(std::string_view name, std::span<const double> numbers, std::size_t perRow = 0);
+// What is wrong with home/CFG/name, naming it: not a regular file, too large, not in its format or a value
+// out of its range. Empty when the file is sound or missing. The readers above answer nothing in each case.
+std::string CheckSettingsFile(const std::filesystem::path& home, std::string_view name);
 
 enum class SettingStatus { Ok, Missing, Unreadable, OutOfRange };
 

@@ -5,6 +5,7 @@
 #include "state/drawing_text.h"
 #include "state/settings_files.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <system_error>
@@ -63,6 +64,9 @@ std::optional<RingRecord> ParseRingRecord(std::string_view text) {
     for (int slot = 0; slot < StoredSlots; ++slot)
         if (!ReadNumber(p, end, r.Slots[slot].Size) || !ReadNumber(p, end, r.Slots[slot].Sum))
             return std::nullopt;
+    // The scratch slot's stamp, kept while an operation moves it into place (older records lack it).
+    SlotStamp scratch;
+    if (ReadNumber(p, end, scratch.Size) && ReadNumber(p, end, scratch.Sum)) r.Slots[UndoScratchSlot] = scratch;
     return r;
 }
 
@@ -168,9 +172,9 @@ public:
         std::string text = std::to_string(S.DrawingName.size()) + " " + S.DrawingName + "\r\n";
         for (std::size_t i = 0; i < S.ViewHistory.size(); ++i)
             text += std::to_string(S.ViewHistory[i]) + (i + 1 < S.ViewHistory.size() ? " " : "\r\n");
-        for (int slot = 0; slot < StoredSlots; ++slot)
+        for (int slot = 0; slot < SlotCount; ++slot)
             text += std::to_string(R.Slots[slot].Size) + " " + std::to_string(R.Slots[slot].Sum) +
-                    (slot + 1 < StoredSlots ? " " : "\r\n");
+                    (slot + 1 < SlotCount ? " " : "\r\n");
         std::string error;
         if (WriteFileAtomic(RingRecordPath(S), text, error)) return true;
         Problem = error;
@@ -220,7 +224,7 @@ bool Reset(Ring& ring) {
 
 // The present list goes to the scratch slot first: when that cannot be written nothing has moved yet.
 bool Record(Ring& ring, int view) {
-    if (!ring.WriteSlot(UndoScratchSlot, ring.S.DrawingObjects)) return false;
+    if (!ring.WriteSlot(UndoScratchSlot, ring.S.DrawingObjects) || !ring.Save()) return false;
     ring.ShiftTowardLast(0, UndoLast);
     ring.MoveSlot(UndoScratchSlot, 0);
     PushHistory(ring.S, view);
@@ -234,7 +238,7 @@ bool StoreUndo(Ring& ring) {
     DrawingHeader header = s.Header();
     if (!ring.ReadSlot(0, restored, header)) return false;
     if (restored.ObjectCount() == 0 || s.DrawingObjects.ObjectCount() == 0) return false;
-    if (!ring.WriteSlot(UndoScratchSlot, s.DrawingObjects)) return false;
+    if (!ring.WriteSlot(UndoScratchSlot, s.DrawingObjects) || !ring.Save()) return false;
     ring.ShiftTowardLast(RedoFirst, RedoLast);
     ring.MoveSlot(UndoScratchSlot, RedoFirst);
     ring.ShiftTowardFirst(0, UndoLast);
@@ -251,7 +255,7 @@ bool StoreRedo(Ring& ring, int view) {
     DrawingHeader header = s.Header();
     if (!ring.ReadSlot(RedoFirst, redone, header)) return false;
     if (redone.ObjectCount() == 0 || s.DrawingObjects.ObjectCount() == 0) return false;
-    if (!ring.WriteSlot(UndoScratchSlot, s.DrawingObjects)) return false;
+    if (!ring.WriteSlot(UndoScratchSlot, s.DrawingObjects) || !ring.Save()) return false;
     ring.ShiftTowardLast(0, UndoLast);
     ring.MoveSlot(UndoScratchSlot, 0);
     PushHistory(s, view);
@@ -260,6 +264,50 @@ bool StoreRedo(Ring& ring, int view) {
     TakeRestored(s, redone, header);
     ring.Save();
     return true;
+}
+
+// A reset writes an empty snapshot into every slot before the record that knows them: one of those is the
+// ring's own too.
+bool IsEmptySnapshot(const AppState& s, std::string_view text) {
+    TFlist list;
+    DrawingHeader header = s.Header();
+    return !ParseDrawing(text, s.Shift(), list, header) && list.ObjectCount() == 0;
+}
+
+// An operation moves slot files one rename at a time and writes the record last, so a kill part way leaves
+// files in other slots than the record says, a gap where one was moved away, and the scratch slot. Every
+// stamp an operation writes is in the record before its first rename, so a file whose stamp the record
+// knows for any slot is the ring's own: it is taken where it now lies, each side closes its gaps in order
+// and the scratch slot, the state in flight, is dropped. A file whose stamp the record knows for no slot was
+// changed outside the program and stays refused.
+void RecoverInterrupted(Ring& ring) {
+    std::array<SlotStamp, SlotCount> found{};
+    bool moved = false;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const std::optional<std::string> text = ReadWholeFile(UndoSlotPath(ring.S, slot), DrawingReadLimit);
+        if (text) found[slot] = StampOf(*text);
+        if (found[slot] == ring.R.Slots[slot]) continue;
+        const bool known = text && (std::find(ring.R.Slots.begin(), ring.R.Slots.end(), found[slot]) !=
+                                        ring.R.Slots.end() ||
+                                    IsEmptySnapshot(ring.S, *text));
+        if (!text || known) moved = true;
+        if (!known && text) found[slot] = ring.R.Slots[slot]; // changed outside: left to be refused
+    }
+    std::error_code exists;
+    if (!moved && !fs::exists(UndoSlotPath(ring.S, UndoScratchSlot), exists)) return;
+    ring.R.Slots = found;
+    std::error_code ec;
+    fs::remove(UndoSlotPath(ring.S, UndoScratchSlot), ec);
+    ring.R.Slots[UndoScratchSlot] = {};
+    for (const auto [first, last] : {std::pair{0, UndoLast}, std::pair{RedoFirst, RedoLast}}) {
+        int to = first;
+        for (int from = first; from <= last; ++from) {
+            if (ring.R.Slots[from] == SlotStamp{} && !fs::exists(UndoSlotPath(ring.S, from))) continue;
+            if (from != to) ring.MoveSlot(from, to);
+            ++to;
+        }
+    }
+    ring.Save();
 }
 
 bool Report(const Ring& ring, bool ok, std::string* problem) {
@@ -318,13 +366,15 @@ bool RecordUndo(AppState& state, Ui& ui) {
 
 void ClaimUndoRing(AppState& state) {
     state.UndoUnavailableSaid = false;
-    const std::optional<RingRecord> record = ReadRingRecord(state);
+    std::optional<RingRecord> record = ReadRingRecord(state);
     if (!record || state.DrawingName.empty() || record->Owner != state.DrawingName) {
         Ring ring(state, RingRecord{});
         Reset(ring);
         return;
     }
     state.ViewHistory = record->History;
+    Ring ring(state, std::move(*record));
+    RecoverInterrupted(ring);
 }
 
 bool SaveUndoHistory(const AppState& state, std::string& error) {

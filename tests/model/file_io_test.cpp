@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -165,6 +169,40 @@ TEST(FileIo, AtomicWriteIntoAMissingFolderFailsWithAReason) {
     std::string error;
     EXPECT_FALSE(WriteFileAtomic(dir.Path / "no-such-folder" / "A.BMS", "x", error));
     EXPECT_NE(error.find("no-such-folder"), std::string::npos) << error;
+}
+
+
+// Only a regular file, or a name not taken yet, is ever replaced: a rename over a FIFO, a device, a folder or
+// a socket would put a plain file in its place (as root, a system device). Refused, through links too, and
+// nothing is written beside it.
+TEST(FileIo, WriteFileAtomicRefusesToReplaceWhatIsNoRegularFile) {
+    const test::Watchdog watchdog(10);
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.Path / "fifo.BMS").c_str(), 0644), 0);
+    fs::create_directory(dir.Path / "folder.BMS");
+    fs::create_symlink("fifo.BMS", dir.Path / "link to fifo.BMS");
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"fifo.BMS", "a FIFO"}, {"link to fifo.BMS", "a FIFO"}, {"folder.BMS", "a directory"}};
+    // A device node of its own (the null device's numbers), where the test may make one.
+    if (::mknod((dir.Path / "null.BMS").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        fs::create_symlink("null.BMS", dir.Path / "link to null.BMS");
+        cases.push_back({"null.BMS", "a device"});
+        cases.push_back({"link to null.BMS", "a device"});
+    } else {
+        std::printf("note: device node cases skipped: this test may not create device nodes here\n");
+    }
+    const auto kindOf = [](const fs::path& p) { return fs::symlink_status(p).type(); };
+    for (const auto& [name, kind] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path path = dir.Path / name;
+        const fs::file_type before = kindOf(path);
+        const int files = FilesIn(dir.Path);
+        std::string error;
+        EXPECT_FALSE(WriteFileAtomic(path, "drawing", error));
+        EXPECT_NE(error.find("it is " + kind + ", not a regular file"), std::string::npos) << error;
+        EXPECT_EQ(kindOf(path), before);
+        EXPECT_EQ(FilesIn(dir.Path), files); // no temporary file left beside it
+    }
 }
 
 } // namespace

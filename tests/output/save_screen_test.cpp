@@ -108,10 +108,18 @@ TEST_F(SaveScreen, AFailedWriteIsReportedAndLeavesNoFile) {
     test::WriteFile(Home.Path / "EXPORT", "a file where the folder should be");
     Name("Plan");
     Run("CmPngExecute");
-    EXPECT_EQ(Ui.LastMessage(), "Error writing PNG file");
-    Name("Plan");
-    Run("CmBmpExecute");
-    EXPECT_NE(Ui.LastMessage().find("The picture was not saved"), std::string::npos) << Ui.LastMessage();
+    // Both name the file and say why, as the system put it.
+    for (const char* command : {"CmPngExecute", "CmBmpExecute"}) {
+        SCOPED_TRACE(command);
+        if (std::string(command) == "CmBmpExecute") {
+            Name("Plan");
+            Run(command);
+        }
+        const std::string m = Ui.LastMessage();
+        EXPECT_EQ(m.rfind("The picture was not saved: ", 0), 0u) << m;
+        EXPECT_NE(m.find((Home.Path / "EXPORT" / "Plan").string()), std::string::npos) << m;
+        EXPECT_NE(m.find("Not a directory"), std::string::npos) << m;
+    }
 }
 
 // A picture named in EXPORT/ that is a link to the drawing is refused before anything is asked or captured:

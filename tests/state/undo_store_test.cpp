@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sstream>
 
 namespace velmora {
@@ -403,6 +407,46 @@ TEST_F(UndoStoreTest, WithoutAWritableActFolderChangesGoOnAndTheUserIsToldOnce) 
     fs::create_directory(Home.Path / "ACT");
     EXPECT_TRUE(RecordUndo(S, ui));
     EXPECT_EQ(ui.MessageCount(), 2);
+}
+
+
+// kill -9 at random moments of a program recording change after change: whatever moment it dies at, the
+// next start finds a ring whose snapshots are its own (never "changed outside the program"), that undoes,
+// and no scratch slot left over.
+TEST_F(UndoStoreTest, AKillAtAnyMomentLeavesARingThatUndoes) {
+    std::srand(20);
+    int undone = 0;
+    for (int kill = 0; kill < 40; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0; i < 1000; ++i) {
+                UndoStore(S, UndoRecord, ViewGround);
+                AddLine();
+                if (i % 7 == 3) UndoStore(S, UndoStoreUndo, ViewGround);
+            }
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(2000 + std::rand() % 40000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        AppState again;
+        again.HomePath = S.HomePath;
+        again.DrawingName = Owner;
+        again.DrawingReady = 2;
+        for (int i = 0; i < FloorRecordCount; ++i) {
+            auto floor = MakeObjectOfKind(32000 + i);
+            floor->View = ViewGround + i;
+            again.DrawingObjects.Append(std::move(floor));
+        }
+        ClaimUndoRing(again);
+        EXPECT_FALSE(fs::exists(UndoSlotPath(again, UndoScratchSlot)));
+        std::string problem;
+        if (UndoStore(again, UndoStoreUndo, ViewGround, &problem)) ++undone;
+        EXPECT_EQ(problem, "");
+    }
+    EXPECT_GT(undone, 30);
 }
 
 } // namespace
