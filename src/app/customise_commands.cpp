@@ -2,6 +2,7 @@
 
 #include "state/drawing_store.h"
 #include "state/keep_changes.h"
+#include "state/setting_write_report.h"
 #include "state/settings_files.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@ namespace velmora {
 namespace {
 
 constexpr int CustomiseArea = 310;
-
-// A settings file that cannot be written must not pass for saved.
-void WriteOrReport(Ui& ui, bool written, const std::string& error) {
-    if (!written) ui.Message("", "Error: the setting was not saved\n" + error, MessageKind::Error);
-}
 
 Colorref ReadColour(const std::filesystem::path& home, std::string_view file, std::size_t index,
                     Colorref fallback) {
@@ -45,7 +41,7 @@ bool AskMeasuringSystem(AppState& state, Ui& ui) {
     if (!RunAccepted(ui, dialog)) return false;
     state.MetricFlag = TTMeasdlg::Result(dialog);
     std::string error;
-    WriteOrReport(ui, WriteSettingsLine(state.HomePath, "METRIC.CFG", error, "%d", state.MetricFlag), error);
+    ReportSettingWrite(ui, WriteSettingsLine(state.HomePath, "METRIC.CFG", error, "%d", state.MetricFlag), error);
     return true;
 }
 
@@ -86,7 +82,7 @@ void CmDefclrsExecute(AppState& state, Ui& ui) {
         // Every colour chosen is kept at once, the background too: a background chosen in a round whose
         // followers were cancelled would otherwise be lost at the next start.
         std::string error;
-        WriteOrReport(ui,
+        ReportSettingWrite(ui,
                       WriteSettingsLine(state.HomePath, "CLR.CFG", error, "%ld %ld %ld\n",
                                         static_cast<long>(state.BackgroundColour),
                                         static_cast<long>(state.CurrentColour),
@@ -116,7 +112,7 @@ void CmDefroomclrsExecute(AppState& state, Ui& ui) {
         if (!chosen) continue;
         colours[static_cast<std::size_t>(i)] = *chosen;
         std::string error;
-        WriteOrReport(ui,
+        ReportSettingWrite(ui,
                       WriteSettingsLine(state.HomePath, "RMCLR.CFG", error, "%ld %ld %ld",
                                         static_cast<long>(colours[0]), static_cast<long>(colours[1]),
                                         static_cast<long>(colours[2])),
@@ -140,7 +136,7 @@ void CmDefmergeExecute(AppState& state, Ui& ui) {
     // Cancelling writes back what was shown: an imperial distance thereby drops its part of an inch.
     const int value = typed ? std::max(ParseWholeNumber(*typed).value_or(minimum), minimum) : shown;
     std::string error;
-    WriteOrReport(
+    ReportSettingWrite(
         ui, WriteSettingsLine(state.HomePath, file, error, "%d\n", ToWorldUnits(value, state.MetricFlag)),
         error);
 }
@@ -152,7 +148,7 @@ void CmDefdimensExecute(AppState& state, Ui& ui) {
     DialogDescription dialog = TTOffsetdlg::Make(current, state.MetricFlag);
     if (!RunAccepted(ui, dialog)) return;
     std::string error;
-    WriteOrReport(ui,
+    ReportSettingWrite(ui,
                   WriteDimensionSettings(state.HomePath, state.MetricFlag,
                                          TTOffsetdlg::Result(dialog, current, state.MetricFlag), error),
                   error);
@@ -165,7 +161,7 @@ void CmDefrmtextExecute(AppState& state, Ui& ui) {
     DialogDescription dialog = TTRoomtextdlg::Make(current);
     if (!RunAccepted(ui, dialog)) return;
     std::string error;
-    WriteOrReport(ui,
+    ReportSettingWrite(ui,
                   WriteDimensionSettings(state.HomePath, state.MetricFlag,
                                          TTRoomtextdlg::Result(dialog, current), error),
                   error);
@@ -188,7 +184,7 @@ std::optional<Colorref> CmDeftextExecute(AppState& state, Ui& ui, Colorref textC
     out.Weight = chosen->Bold ? 700 : 400;
     out.Italic = chosen->Italic ? 1 : 0;
     std::string error;
-    WriteOrReport(ui, WriteTextSettings(state.HomePath, out, error), error);
+    ReportSettingWrite(ui, WriteTextSettings(state.HomePath, out, error), error);
     return chosen->Colour;
 }
 
@@ -216,12 +212,12 @@ void CmDeflytgridExecute(AppState& state, Ui& ui) {
         if (typed) spacing = ToWorldUnits(std::max(ParseWholeNumber(*typed).value_or(10), 10), 0);
     }
     std::string error;
-    WriteOrReport(
+    ReportSettingWrite(
         ui, WriteSettingsLine(state.HomePath, file, error, "%d %ld\n", spacing, static_cast<long>(colour)),
         error);
     if (const std::optional<Colorref> chosen = ChooseColour(state, ui, colour)) {
         colour = *chosen;
-        WriteOrReport(
+        ReportSettingWrite(
             ui,
             WriteSettingsLine(state.HomePath, file, error, "%d %ld\n", spacing, static_cast<long>(colour)),
             error);
@@ -234,7 +230,7 @@ void CmZoomstyle1Execute(AppState& state, Ui& ui) {
     DialogDescription dialog = TTZoomdlg::Make(stored ? (*stored)[0] : 0);
     if (!RunAccepted(ui, dialog)) return;
     std::string error;
-    WriteOrReport(ui,
+    ReportSettingWrite(ui,
                   WriteSettingsLine(state.HomePath, "ZOOMSTYLE.CFG", error, "%d", TTZoomdlg::Result(dialog)),
                   error);
 }
@@ -246,7 +242,7 @@ void CmGuideLineExecute(AppState& state, Ui& ui) {
     const Colorref colour = stored ? (*stored)[1] : Rgb(255, 255, 192);
     std::string error;
     // The colour chooser of the dialog starts from the guide colour.
-    WriteOrReport(ui,
+    ReportSettingWrite(ui,
                   WriteSettingsLine(state.HomePath, "FILLCLR.CFG", error, "%ld\n", static_cast<long>(colour)),
                   error);
     auto changeColour = [&state, &ui](Colorref) -> std::optional<Colorref> {
@@ -255,7 +251,7 @@ void CmGuideLineExecute(AppState& state, Ui& ui) {
         const std::optional<Colorref> chosen = ChooseColour(state, ui, preset);
         if (!chosen) return std::nullopt;
         std::string err;
-        WriteOrReport(
+        ReportSettingWrite(
             ui, WriteSettingsLine(state.HomePath, "FILLCLR.CFG", err, "%ld\n", static_cast<long>(*chosen)),
             err);
         return chosen;
@@ -264,7 +260,7 @@ void CmGuideLineExecute(AppState& state, Ui& ui) {
     if (!RunAccepted(ui, dialog)) return;
     const int newPosition = TDefGuideDlg1::Position(dialog);
     const Colorref newColour = TDefGuideDlg1::Colour(dialog);
-    WriteOrReport(ui,
+    ReportSettingWrite(ui,
                   WriteSettingsLine(state.HomePath, "GUIDE.CFG", error, "%d %ld\n", newPosition,
                                     static_cast<long>(newColour)),
                   error);

@@ -1,5 +1,6 @@
 #include "state/custom_colours.h"
 
+#include "state/setting_write_report.h"
 #include "state/settings_files.h"
 
 #include <string>
@@ -17,8 +18,7 @@ std::optional<Colorref> ChooseColour(AppState& state, Ui& ui, Colorref initial) 
     for (Colorref c : custom)
         text += std::to_string(c) + "\n";
     std::string error;
-    if (!WriteSettingsText(state.HomePath, "CUSTCOL.CFG", text, error))
-        ui.Message("", "Error: the setting was not saved\n" + error, MessageKind::Error);
+    ReportSettingWrite(ui, WriteSettingsText(state.HomePath, "CUSTCOL.CFG", text, error), error);
     if (chosen)
         ui.SetPanel(0, state.DrawingReady >= 2 ? "GUIDE: Select a function or view"
                                                : "Press FILE/NEW or FILE/OPEN");

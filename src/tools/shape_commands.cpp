@@ -1,6 +1,7 @@
 #include "tools/shape_commands.h"
 
 #include "state/custom_colours.h"
+#include "state/setting_write_report.h"
 #include "state/settings_files.h"
 #include "state/undo_store.h"
 #include "tools/arc_tool.h"
@@ -45,8 +46,8 @@ Colorref ChooseFillColour(AppState& s, Ui& ui) {
     const int lastCommand = s.LastCommand;
     if (const auto chosen = ChooseColour(s, ui, StoredFillColour(s))) {
         std::string error;
-        if (!WriteSettingsLine(s.HomePath, "FILLCLR.CFG", error, "%ld\n", static_cast<long>(*chosen)))
-            ui.Message("", "Error: the setting was not saved\n" + error, MessageKind::Error);
+        ReportSettingWrite(
+            ui, WriteSettingsLine(s.HomePath, "FILLCLR.CFG", error, "%ld\n", static_cast<long>(*chosen)), error);
     }
     // The context help stays the drawing command's, not the colour chooser's.
     s.LastCommand = lastCommand;

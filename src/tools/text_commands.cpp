@@ -3,6 +3,7 @@
 #include "dialogs/text_dialogs.h"
 #include "state/drawing_store.h"
 #include "state/keep_changes.h"
+#include "state/setting_write_report.h"
 #include "state/settings_files.h"
 #include "state/text_defaults.h"
 #include "state/undo_store.h"
@@ -29,9 +30,9 @@ LastText ReadLastText(const AppState& s) {
 
 void WriteLastText(const AppState& s, Ui& ui, int placement, int angle) {
     std::string error;
-    if (!WriteSettingsLine(s.HomePath, "LASTTEXT.CFG", error, "%d %d", placement == 1 ? 1 : 0,
-                           angle == 0 ? 1 : 0))
-        ui.Message("", "Error: the setting was not saved\n" + error, MessageKind::Error);
+    const bool written = WriteSettingsLine(s.HomePath, "LASTTEXT.CFG", error, "%d %d", placement == 1 ? 1 : 0,
+                                           angle == 0 ? 1 : 0);
+    ReportSettingWrite(ui, written, error);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/drawing_objects.h"
 #include "model/units.h"
 #include "state/drawing_store.h"
+#include "state/setting_write_report.h"
 #include "state/settings_bounds.h"
 #include "state/settings_files.h"
 #include "tools/drawing_tool.h"
@@ -322,8 +323,8 @@ void ZoomStyleCommand(AppState& state, Ui& ui) {
     DialogDescription d = TTZoomdlg::Make(stored ? (*stored)[0] : 0);
     if (ui.RunDialog(d) != "O K") return;
     std::string error;
-    if (!WriteSettingsLine(state.HomePath, "ZOOMSTYLE.CFG", error, "%d", TTZoomdlg::Result(d)))
-        ui.Message("", "Error: the setting was not saved\n" + error, MessageKind::Error);
+    ReportSettingWrite(ui, WriteSettingsLine(state.HomePath, "ZOOMSTYLE.CFG", error, "%d", TTZoomdlg::Result(d)),
+                       error);
 }
 
 } // namespace velmora
