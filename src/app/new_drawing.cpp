@@ -126,16 +126,11 @@ void CloseCancelledNew(Program& program, const LeftDrawing& left) {
     RecordLeftDrawing(s, ui, left, false, HeldRecentFiles(s));
 }
 
-// The tool of the method, once the window is open. A tool that is not built yet leaves the new drawing with
-// the pick tool and the pick tool's guide line.
+// The guide of the layout method, once the window is open.
 void StartLayoutRooms(AppState& s, Ui& ui) {
     s.CurrentView = ViewLayout;
     s.LastCommand = 260;
     s.DrawingReady = 2;
-    if (!ToolKindAvailable(ModeDesignRoom)) {
-        ReturnToPickTool(s, ui);
-        return;
-    }
     ui.SetPanel(0, "GUIDE: Assemble your design rooms - add using the Design Room Icon");
     ui.SetPanel(2, " design rooms");
 }

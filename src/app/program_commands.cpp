@@ -15,6 +15,7 @@
 #include "building/layout_marking.h"
 #include "building/opening_commands.h"
 #include "building/plan_titles.h"
+#include "editing/edit_commands.h"
 #include "tools/line_commands.h"
 #include "tools/line_label.h"
 #include "tools/multiline.h"
@@ -39,6 +40,11 @@ void Program::RegisterCommands() {
     RegisterOutputCommands(*this, Commands);
     Commands.Add("CmUndoExecute", [this] { CmUndoExecute(S, U, Child.get()); });
     Commands.Add("CmRedoExecute", [this] { CmRedoExecute(S, U, Child.get()); });
+    Commands.Add("CmMoveExecute", [this] { CmMoveExecute(S, U, Child.get()); });
+    Commands.Add("CmCopyExecute", [this] { CmCopyExecute(S, U, Child.get()); });
+    Commands.Add("CmPasteExecute", [this] { CmPasteExecute(S, U, Child.get()); });
+    Commands.Add("CmEraseExecute", [this] { CmEraseExecute(S, U, Child.get()); });
+    Commands.Add("CmCurveAlterExecute", [this] { CmCurveAlterExecute(S, U, Child.get()); });
     for (const auto& entry : ViewSwitchCommands())
         Commands.Add(entry.first, [this, command = entry.second] { command(*this); });
     Commands.Add("CmSpecsExecute", [this] { CmSpecsExecute(S, U); });

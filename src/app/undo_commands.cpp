@@ -5,6 +5,7 @@
 #include "state/keep_changes.h"
 #include "state/undo_store.h"
 #include "tools/drawing_tool.h"
+#include "editing/move_tool.h"
 #include "tools/tool_install.h"
 #include "view/view_mapping.h"
 #include "window/drawing_window.h"
@@ -162,10 +163,16 @@ const TObj* LastObject(const TFlist& list) {
     return list.ObjectCount() > 0 ? list.At(list.ObjectCount() - 1) : nullptr;
 }
 
+// A selection names objects by their place in the list, which an undo or redo changes: it ends first.
+void EndSelection(AppState& s, Ui& ui) {
+    if (dynamic_cast<const TMoveobjtool*>(s.CurrentTool.get())) ReturnToPickTool(s, ui);
+}
+
 } // namespace
 
 void CmUndoExecute(AppState& s, Ui& ui, TMDIChild* window) {
     if (!BeginCommand(s, window)) return;
+    EndSelection(s, ui);
     const int view = s.ViewHistory[0];
     if (view == 0) {
         ui.Message("", NoMoreUndo);
@@ -197,6 +204,7 @@ void CmUndoExecute(AppState& s, Ui& ui, TMDIChild* window) {
 
 void CmRedoExecute(AppState& s, Ui& ui, TMDIChild* window) {
     if (!BeginCommand(s, window)) return;
+    EndSelection(s, ui);
     const int view = s.CurrentView;
     std::string problem;
     if (!UndoStore(s, UndoStoreRedo, view, &problem)) return NothingToRestore(ui, NoMoreRedo, problem);

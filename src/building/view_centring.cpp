@@ -58,6 +58,19 @@ void Move(std::int32_t& x, std::int32_t& y, int dx, int dy) {
     y += dy;
 }
 
+// Half the sheet plus half the extent minus its maximum, cut toward zero to whole steps. A shift that would
+// not fit 32 bits is no shift: such an extent lies far off any sheet and moving it would wrap coordinates.
+int AxisShift(std::int64_t sheetCentre, std::int64_t min, std::int64_t max, int grain) {
+    const std::int64_t d = sheetCentre + (max - min) / 2 - max;
+    const std::int64_t cut = d / grain * grain;
+    if (cut > std::numeric_limits<std::int32_t>::max() / 2 ||
+        cut < std::numeric_limits<std::int32_t>::min() / 2)
+        return 0;
+    return static_cast<int>(cut);
+}
+
+} // namespace
+
 // The point fields of each class. A text's X2 and Y2 are no point (a plan title keeps 900 there), and the
 // second and third inner lines of a solid wall and a partition's unset EndPoint are unused zeros: none is
 // moved.
@@ -146,19 +159,6 @@ void ShiftObject(TObj& obj, int dx, int dy) {
         break;
     }
 }
-
-// Half the sheet plus half the extent minus its maximum, cut toward zero to whole steps. A shift that would
-// not fit 32 bits is no shift: such an extent lies far off any sheet and moving it would wrap coordinates.
-int AxisShift(std::int64_t sheetCentre, std::int64_t min, std::int64_t max, int grain) {
-    const std::int64_t d = sheetCentre + (max - min) / 2 - max;
-    const std::int64_t cut = d / grain * grain;
-    if (cut > std::numeric_limits<std::int32_t>::max() / 2 ||
-        cut < std::numeric_limits<std::int32_t>::min() / 2)
-        return 0;
-    return static_cast<int>(cut);
-}
-
-} // namespace
 
 void ShiftView(TFlist& list, int view, int dx, int dy) {
     if (dx == 0 && dy == 0) return;

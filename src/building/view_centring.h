@@ -11,6 +11,10 @@ namespace velmora {
 // anchors), any other type the walls and polygon vertices only.
 enum : int { CentreFloor = 1, CentreSite = 190 };
 
+// Moves every point of one object by (dx, dy): the object's own points only (a text's anchor, an opening's
+// insertion point); design rooms and floor records stay.
+void ShiftObject(TObj& obj, int dx, int dy);
+
 // Moves every point of every object of the view by (dx, dy), floor records and design rooms excepted.
 void ShiftView(TFlist& list, int view, int dx, int dy);
 

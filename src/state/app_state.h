@@ -67,6 +67,9 @@ struct AppState {
     int ZoomState = 0;
     float SiteZoom = 5.0f;
 
+    // Degrees the move tool has turned selections by in this run, kept in 0 .. 360 (shown in panel 2).
+    int RotationTotal = 0;
+
     int CurrentPenWidth = 1; // pen width of new lines (line style dialog)
 
     int AutoscrollFlag = 0;

@@ -13,17 +13,10 @@ namespace velmora {
 
 namespace {
 
-// Kinds whose tools (move, copy, walls, openings) come with the
-// commands that use them. Until a kind's class is added to MakeTool it installs the pick tool.
-bool IsPendingKind(int kind) {
-    switch (kind) {
-    case 14:
-    case 78:
-    case 15:
-        return true;
-    default:
-        return false;
-    }
+// Kinds whose tools live in the layers above (the move, copy and erase tools): without a maker for them
+// they give the pick tool rather than a line tool.
+bool IsEditingKind(int kind) {
+    return kind == 14 || kind == 15 || kind == 19 || kind == 78;
 }
 
 // The tools of the drafting kinds other than lines; nothing for a kind that installs a line tool.
@@ -54,26 +47,22 @@ void InstallPickTool(AppState& state, Ui& ui) {
 
 } // namespace
 
-bool ToolKindAvailable(int kind) {
-    return !IsPendingKind(kind);
-}
-
 bool ToolEditsAvailable(int kind) {
-    return kind != ModeExtWall && kind != ModeInWall && ToolKindAvailable(kind);
+    return kind != ModeExtWall && kind != ModeInWall;
 }
 
 void InstallTool(AppState& state, Ui& ui, int kind) {
     // The old tool goes first and silently: its rubber band, if any, is left for the next repaint.
     state.CurrentTool.reset();
-    if (kind == 20 || kind == ModePick || IsPendingKind(kind)) {
-        InstallPickTool(state, ui);
-        return;
-    }
-    if (state.MakeTool)
+    if (kind != 20 && kind != ModePick && state.MakeTool)
         if (std::unique_ptr<TDrawingtool> tool = state.MakeTool(state, ui, kind)) {
             state.CurrentTool = std::move(tool);
             return;
         }
+    if (kind == 20 || kind == ModePick || IsEditingKind(kind)) {
+        InstallPickTool(state, ui);
+        return;
+    }
     if ((state.CurrentTool = MakeDraftingTool(state, ui, kind))) return;
     const bool keepsKind = kind == ModePlainLine || kind == 22 || kind == ModeSelectForEdit;
     state.CurrentTool = std::make_unique<TLineobjtool>(state, ui, keepsKind ? kind : ModePlainLine);

@@ -19,6 +19,7 @@ namespace velmora {
 
 class TDrawingtool;
 class TLinetool;
+class TMoveobjtool;
 class TObj;
 class TTextobj;
 
@@ -171,6 +172,7 @@ private:
     bool PressIgnored() const;
     void LeftDownToTool(Canvas& dc, Point px);
     void ReleaseToTool(Canvas& dc, Point px);
+    void AfterSelectionBox();
     bool DragStoresLine(const TLinetool& line, Point px) const;
     Point WorldToPixel(Point world) const;
 
@@ -192,6 +194,7 @@ private:
     void NudgeCursor(Key arrow);
     void UnmarkedKey(Canvas& dc, const KeyEvent& key, Point cursor);
     void ChooseBaseDirection(Key arrow);
+    bool MoveToolKey(Canvas& dc, TMoveobjtool& tool, const KeyEvent& key, Point cursor);
     void UnmarkedEnter(Canvas& dc, Point cursor);
     bool ArcEndInLine(Point& cursor, int& height);
     void SplitAtCursor(Canvas& dc, Point cursor);

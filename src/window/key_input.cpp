@@ -3,6 +3,7 @@
 // where arrows draw segments, is in key_segments.cpp.
 #include "window/drawing_window.h"
 
+#include "editing/rotate_prompt.h"
 #include "model/units.h"
 #include "state/drawing_store.h"
 #include "state/undo_store.h"
@@ -115,13 +116,9 @@ void TMDIChild::NudgeCursor(Key arrow) {
 
 void TMDIChild::UnmarkedKey(Canvas& dc, const KeyEvent& key, Point cursor) {
     TDrawingtool* tool = Tool();
+    if (auto* move = dynamic_cast<TMoveobjtool*>(tool); move && MoveToolKey(dc, *move, key, cursor)) return;
     if (IsArrow(key.Code)) {
-        if (tool->Mode == ModeMove && tool->Step == 3) {
-            NudgeCursor(key.Code);
-            Point p = U.CursorPos();
-            tool->KeyStep(dc, U.ClientSize(), key, p, 0);
-            InvalidateChange(ChangeAroundTool);
-        } else if (tool->Mode == ModeExpandBase) {
+        if (tool->Mode == ModeExpandBase) {
             ChooseBaseDirection(key.Code);
         } else {
             NudgeCursor(key.Code);
@@ -129,6 +126,35 @@ void TMDIChild::UnmarkedKey(Canvas& dc, const KeyEvent& key, Point cursor) {
         return;
     }
     if (key.Code == Key::Enter) UnmarkedEnter(dc, cursor);
+}
+
+// The keys of a selection: arrows nudge it, keypad + and - turn it, Delete erases it, Enter locks it. True
+// when the key was the move tool's.
+bool TMDIChild::MoveToolKey(Canvas& dc, TMoveobjtool& tool, const KeyEvent& key, Point cursor) {
+    if (key.Code == Key::Enter) {
+        if (tool.Mode != ModeMove) return true; // the copy and erase tools have nothing to lock
+        if (S.CurrentView == ViewSite) S.LastCommand = 210;
+        Point p = cursor;
+        tool.KeyStep(dc, U.ClientSize(), key, p, 0);
+        InvalidateChange(ChangeAroundTool);
+        ReturnToPickTool(S, U);
+        U.SetPanel(2, "Pick tool");
+        return true;
+    }
+    if (!tool.HasSelection()) return IsArrow(key.Code) || key.Code == Key::Delete;
+    if (IsArrow(key.Code)) {
+        Point p = cursor;
+        tool.KeyStep(dc, U.ClientSize(), key, p, 0);
+        if (ReadoutMode >= 2) ShowReadout(p.X, p.Y);
+    } else if (key.Code == Key::Add || key.Code == Key::Subtract) {
+        RotateByKey(S, U, tool, key.Code == Key::Add);
+    } else if (key.Code == Key::Delete) {
+        tool.EraseSelection();
+    } else {
+        return false;
+    }
+    InvalidateChange(ChangeAroundTool);
+    return true;
 }
 
 void TMDIChild::ChooseBaseDirection(Key arrow) {

@@ -5,6 +5,8 @@
 #include "window/drawing_window.h"
 
 #include "dialogs/text_dialogs.h"
+#include "editing/copy_erase_tools.h"
+#include "editing/rotate_prompt.h"
 #include "model/units.h"
 #include "state/drawing_store.h"
 #include "state/undo_store.h"
@@ -138,7 +140,7 @@ bool TMDIChild::SwitchToDesignRoom(Canvas& dc, Point px) {
     const int u = S.UnitsPerLogical;
     const int kind =
         S.DrawingObjects.DesignRoomAt(S.CurrentView, u, WorldToLogical(w.X, u), WorldToLogical(w.Y, u));
-    if ((kind != 29000 && kind != 29001) || !ToolKindAvailable(kind)) return false;
+    if (kind != 29000 && kind != 29001) return false;
     InstallTool(S, U, kind);
     Tool()->Window = this;
     Tool()->LeftDown(dc, U.ClientSize(), px.X, px.Y);
@@ -241,6 +243,12 @@ void TMDIChild::RightDown(Point px) {
     const bool room = IsRoomMode(tool->Mode);
     if (room && (tool->Step == 55 || tool->Step == 65 || tool->Step == 10001)) tool->Step = 0;
     if (room) tool->HitFound = false;
+    if (auto* move = dynamic_cast<TMoveobjtool*>(tool)) {
+        if (move->Mode != ModeMove) return;
+        RotateByPrompt(S, U, *move);
+        InvalidateChange(ChangeAroundTool);
+        return;
+    }
     if ((room && (tool->Step == 0 || tool->Step == 50)) || tool->Mode == ModeMove) {
         if (!dc) return;
         ApplyMapping(*dc);
@@ -349,6 +357,12 @@ void TMDIChild::ReleaseToTool(Canvas& dc, Point px) {
         return;
     }
     switch (step) {
+    case 3:
+        if (dynamic_cast<TMoveobjtool*>(tool)) {
+            tool->LeftUp(dc, client, px.X, px.Y);
+            InvalidateChange(ChangeAroundTool);
+        }
+        return;
     case 5:
     case 15:
     case 17:
@@ -356,6 +370,7 @@ void TMDIChild::ReleaseToTool(Canvas& dc, Point px) {
     case 555:
         tool->LeftUp(dc, client, px.X, px.Y);
         InvalidateChange(ChangeAroundTool);
+        AfterSelectionBox();
         return;
     case 7:
         U.Invalidate();
@@ -367,6 +382,17 @@ void TMDIChild::ReleaseToTool(Canvas& dc, Point px) {
         return;
     default:
         return;
+    }
+}
+
+// The copy and erase tools act as soon as their box is released.
+void TMDIChild::AfterSelectionBox() {
+    TDrawingtool* tool = Tool();
+    if (dynamic_cast<TCopyobjtool*>(tool) && tool->Step == StepMoveAttached) {
+        U.SetPanel(0, "GUIDE: press F1 key for help");
+    } else if (dynamic_cast<TEraseobjtool*>(tool) && tool->Step == StepErased) {
+        InvalidateChange(ChangeBoxOnly);
+        ReturnToPickTool(S, U);
     }
 }
 

@@ -56,25 +56,20 @@ TEST(InstallTool, ThePickToolSaysSoAndOtherToolsLeaveThePanelsToTheirCommands) {
     EXPECT_EQ(f.Ui.Panel(2), "pick tool");
 }
 
-// Kinds whose tools come with later commands give the pick tool, and the status bar names the tool that
-// really receives the events.
-TEST(InstallTool, KindsWithoutTheirToolYetInstallThePickTool) {
-    for (int kind : {14, 78, 15}) {
+// The editing tools are made by the layers above: without their maker the kinds give the pick tool, and
+// the status bar names the tool that really receives the events.
+TEST(InstallTool, EditingKindsWithoutTheirMakerInstallThePickTool) {
+    for (int kind : {14, 78, 15, 19}) {
         SCOPED_TRACE(kind);
         WindowFixture f;
-        EXPECT_FALSE(ToolKindAvailable(kind));
+        f.S.MakeTool = nullptr;
         InstallTool(f.S, f.Ui, kind);
         EXPECT_EQ(f.Tool().Mode, ModePick);
         EXPECT_EQ(f.Ui.Panel(2), "pick tool");
     }
-    EXPECT_TRUE(ToolKindAvailable(1));
-    EXPECT_TRUE(ToolKindAvailable(21));
-    EXPECT_TRUE(ToolKindAvailable(100));
-    EXPECT_TRUE(ToolKindAvailable(150));
     // The design-room tool keeps the kind it was installed with as its Mode (29001: the room commands).
     for (int kind : {29000, 29001}) {
         WindowFixture f;
-        EXPECT_TRUE(ToolKindAvailable(kind));
         InstallTool(f.S, f.Ui, kind);
         EXPECT_EQ(f.Tool().Mode, kind);
     }
@@ -96,7 +91,6 @@ TEST(InstallTool, DraftingKindsInstallTheirTools) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Kind);
         WindowFixture f;
-        EXPECT_TRUE(ToolKindAvailable(c.Kind));
         InstallTool(f.S, f.Ui, c.Kind);
         EXPECT_EQ(f.Tool().Mode, c.Mode);
         EXPECT_TRUE(c.IsIt(f.Tool()));
