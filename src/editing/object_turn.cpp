@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -19,6 +20,24 @@ std::int32_t Clamp32(double v) {
 void OrderBox(TObj& o) {
     if (o.X2 < o.X1) std::swap(o.X1, o.X2);
     if (o.Y2 < o.Y1) std::swap(o.Y1, o.Y2);
+}
+
+// The bearing from the first point to the second (tenths of a degree clockwise from +y), or nothing for two
+// equal points. The axes are exact.
+std::optional<int> BearingOf(const TObj& o) {
+    const std::int64_t dx = std::int64_t{o.X2} - o.X1, dy = std::int64_t{o.Y2} - o.Y1;
+    if (dx == 0 && dy == 0) return std::nullopt;
+    if (dx == 0) return dy > 0 ? 0 : 1800;
+    if (dy == 0) return dx > 0 ? 900 : 2700;
+    const int b = static_cast<int>(std::lround(std::atan2(static_cast<double>(dx), static_cast<double>(dy)) *
+                                               1800.0 / std::numbers::pi));
+    return TurnedDirection(b, 0);
+}
+
+// A wall's or line's bearing after a turn: from its points, so that it can still be picked; turned with it
+// when the points say nothing.
+int TurnedBearing(const TObj& o, int bearing, const Turn& t) {
+    return BearingOf(o).value_or(TurnedDirection(bearing, 10 * t.Degrees()));
 }
 
 void TurnEnds(TObj& o, const Turn& t) {
@@ -57,7 +76,7 @@ void TurnExtwall(TExtwallobj& w, const Turn& t) {
         t.Apply(w.Face3X2, w.Face3Y2);
     }
     t.Apply(w.CopyX2, w.CopyY2);
-    w.Angle = TurnedDirection(w.Angle, 10 * t.Degrees());
+    w.Angle = TurnedBearing(w, w.Angle, t);
 }
 
 void TurnInwall(TInwallobj& w, const Turn& t) {
@@ -66,7 +85,7 @@ void TurnInwall(TInwallobj& w, const Turn& t) {
     t.Apply(w.SecondX2, w.SecondY2);
     if (w.EndPointX != 0 || w.EndPointY != 0) t.Apply(w.EndPointX, w.EndPointY);
     const int tenths = 10 * t.Degrees();
-    w.Angle = TurnedDirection(w.Angle, tenths);
+    w.Angle = TurnedBearing(w, w.Angle, t);
     // A join bearing of -1 means no wall is joined there.
     if (w.StartJoinBearing >= 0) w.StartJoinBearing = TurnedDirection(w.StartJoinBearing, tenths);
     if (w.EndJoinBearing >= 0) w.EndJoinBearing = TurnedDirection(w.EndJoinBearing, tenths);
@@ -76,7 +95,6 @@ void TurnPolygon(TPolyobj& p, const Turn& t) {
     const int n = std::clamp(p.VertexCount, 0, TPolyobj::MaxVertices);
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
         t.Apply(p.Xs[i], p.Ys[i]);
-    t.Apply(p.PolyRefX, p.PolyRefY);
 }
 
 void TurnArrow(TArrowobj& a, const Turn& t) {
@@ -105,7 +123,7 @@ void TurnLine(TLineobj& l, const Turn& t) {
     TurnEnds(l, t);
     // Whole turns above the bearing carry a mark of the line's own: it is kept.
     if (l.LineAttrA >= 0)
-        l.LineAttrA = l.LineAttrA / 3600 * 3600 + TurnedDirection(l.LineAttrA % 3600, 10 * t.Degrees());
+        l.LineAttrA = l.LineAttrA / 3600 * 3600 + TurnedBearing(l, l.LineAttrA % 3600, t);
 }
 
 } // namespace

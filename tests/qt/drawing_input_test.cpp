@@ -308,5 +308,57 @@ TEST_F(DrawingInputTest, ExternalWallRunsCloseOnlyWhenEveryWallMeetsTheNext) {
     }
 }
 
+// The move tool with real events: a box dragged over a line selects it, a click moves it, the right button
+// asks the angle in the real input box, keypad + turns it by 5 more, Enter locks it, Delete erases a
+// selection, Undo brings it back and the erase tool's box deletes it again.
+TEST_F(DrawingInputTest, ABoxSelectionMovesTurnsAndErasesWithRealEvents) {
+    Form.Action("CmLineExecute")->trigger();
+    QApplication::processEvents();
+    const int before = Count();
+    Mouse(QEvent::MouseButtonPress, {200, 300}, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, {300, 300}, Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {300, 300}, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(Count(), before + 1);
+    const int line = before;
+    const Point start{Last().X1, Last().Y1};
+    const auto drag = [this](QPoint from, QPoint to) {
+        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+        Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    };
+    const auto at = [this, line] { return *State.DrawingObjects.At(line); };
+
+    Form.Action("CmMoveExecute")->trigger();
+    QApplication::processEvents();
+    drag({150, 250}, {350, 350}); // centre (250, 300), the line's middle
+    Mouse(QEvent::MouseButtonPress, {290, 300}, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {290, 300}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(at().X1, start.X + 40 * 25);
+    TypeIntoNextInputBox("90");
+    Mouse(QEvent::MouseButtonPress, {290, 300}, Qt::RightButton, Qt::RightButton);
+    Mouse(QEvent::MouseButtonRelease, {290, 300}, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(at().X1, at().X2) << "a quarter turn stands the line upright";
+    EXPECT_EQ(Form.Panel(2), "90 degrees");
+    SendKey(Area, Qt::Key_Plus, "+", Qt::KeypadModifier);
+    EXPECT_EQ(Form.Panel(2), "95 degrees");
+    SendKey(Area, Qt::Key_Return);
+    EXPECT_EQ(State.CurrentTool->Mode, ModePick);
+
+    Form.Action("CmMoveExecute")->trigger();
+    QApplication::processEvents();
+    drag({150, 200}, {400, 400});
+    SendKey(Area, Qt::Key_Delete);
+    EXPECT_EQ(Count(), before);
+    Form.Action("CmUndoExecute")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Count(), before + 1);
+    Form.Action("CmEraseExecute")->trigger();
+    QApplication::processEvents();
+    drag({150, 200}, {400, 400});
+    EXPECT_EQ(Count(), before);
+    EXPECT_EQ(State.CurrentTool->Mode, ModePick);
+}
+
 } // namespace
 } // namespace velmora
