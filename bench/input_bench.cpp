@@ -11,6 +11,8 @@
 // QT_QPA_PLATFORM=offscreen itself unless the environment names a platform. SegmentSnapshot and SegmentSave
 // time the two whole-drawing writes of a keyboard segment on their own. DesignRoomDragDrop and
 // FinishTwentyRooms time a design room dropped with the mouse and FINISH Design Rooms of 20 rooms.
+// BoxSelectAndMove and EraseByBox time a box of about 1,000 objects moved by a click and a box of about
+// 10,000 objects erased.
 #include "drawing_generator.h"
 
 #include "app/program.h"
@@ -21,6 +23,9 @@
 #include "building/opening_parts.h"
 #include "building/opening_tool.h"
 #include "building/opening_wall_hit.h"
+#include "editing/edit_commands.h"
+#include "editing/move_tool.h"
+#include "editing/selection_rules.h"
 #include "model/drawing_objects.h"
 #include "platform/scripted_ui.h"
 #include "qt/backing_image.h"
@@ -36,6 +41,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -381,6 +387,104 @@ void FinishTwentyRooms(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(state.range(0));
 }
 
+// The world point under a client pixel (the inverse of PixelOf).
+Point WorldOf(const Scene& scene, Point pixel) {
+    const AppState& s = scene.S;
+    const double lx = pixel.X * double(s.ZoomFactor) + s.ViewOrgX;
+    const double ly = (ClientHeight - pixel.Y) * double(s.ZoomFactor) + s.ViewOrgY;
+    return {static_cast<int>(lx * s.UnitsPerLogical), static_cast<int>(ly * s.UnitsPerLogical)};
+}
+
+// A box around the middle of the window, in client pixels, that holds about `wanted` objects for the tool.
+std::pair<Point, Point> BoxHolding(const Scene& scene, int mode, std::size_t wanted) {
+    const Point mid{ClientWidth / 2, ClientHeight / 2};
+    int half = 4;
+    for (; half < ClientHeight / 2; half += 4) {
+        const Point a = WorldOf(scene, {mid.X - half, mid.Y + half}), b = WorldOf(scene, {mid.X + half, mid.Y - half});
+        if (ObjectsInBox(scene.S.DrawingObjects, ViewGround, mode, {a.X, a.Y, b.X, b.Y}).size() >= wanted) break;
+    }
+    return {{mid.X - half, mid.Y - half}, {mid.X + half, mid.Y + half}};
+}
+
+void DragBox(Scene& scene, std::pair<Point, Point> box) {
+    scene.Window->OnMouseDown(MouseButton::Left, box.first);
+    scene.Window->OnMouseMove(box.second, true);
+    scene.Window->OnMouseUp(MouseButton::Left, box.second);
+}
+
+using Clock = std::chrono::steady_clock;
+double Millis(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// A box selection of about 1,000 objects dragged and moved by a click, end to end: the selection, its files,
+// the undo snapshot, the move, the save of the whole drawing and the repaint of both places. The drawing is
+// put back untimed after each move.
+void BoxSelectAndMove(benchmark::State& state) {
+    Scene& scene = SceneOf(static_cast<int>(state.range(0)));
+    const auto box = BoxHolding(scene, SelectMove, 1000);
+    const Point centre{(box.first.X + box.second.X) / 2, (box.first.Y + box.second.Y) / 2};
+    TFlist keep;
+    for (const auto& obj : scene.S.DrawingObjects)
+        keep.Append(obj->Clone());
+    std::size_t selected = 0;
+    double phases[3] = {0, 0, 0};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        CmMoveExecute(scene.S, scene.Ui, scene.Window.get());
+        DragBox(scene, box);
+        scene.Ui.Idle();
+        const auto t1 = Clock::now();
+        scene.Window->OnMouseDown(MouseButton::Left, {centre.X + 40, centre.Y});
+        scene.Window->OnMouseUp(MouseButton::Left, {centre.X + 40, centre.Y});
+        const auto t2 = Clock::now();
+        scene.Ui.Idle();
+        const auto t3 = Clock::now();
+        state.PauseTiming();
+        phases[0] += Millis(t0, t1), phases[1] += Millis(t1, t2), phases[2] += Millis(t2, t3);
+        if (auto* tool = dynamic_cast<TMoveobjtool*>(scene.S.CurrentTool.get())) selected = tool->Selection().size();
+        ReturnToPickTool(scene.S, scene.Ui);
+        scene.S.DrawingObjects.Clear();
+        for (const auto& obj : keep)
+            scene.S.DrawingObjects.Append(obj->Clone());
+        SaveDrawing(scene.S, ModeWorking);
+        scene.Ui.Invalidate();
+        scene.Ui.Idle();
+        state.ResumeTiming();
+    }
+    state.counters["selected"] = static_cast<double>(selected);
+    state.counters["objects"] = static_cast<double>(state.range(0));
+    const double n = static_cast<double>(state.iterations());
+    state.counters["box_ms"] = phases[0] / n;     // the command, the box, its selection and repaint
+    state.counters["move_ms"] = phases[1] / n;    // the click: undo snapshot, move and save
+    state.counters["repaint_ms"] = phases[2] / n; // where the selection was and where it went
+}
+
+// Erasing about 10,000 objects with the erase tool's box, end to end: the selection, the undo snapshot, the
+// one-pass removal, the save and the repaint. The drawing is put back untimed after each erase.
+void EraseByBox(benchmark::State& state) {
+    Scene& scene = SceneOf(static_cast<int>(state.range(0)));
+    const auto box = BoxHolding(scene, SelectErase, 10000);
+    TFlist keep;
+    for (const auto& obj : scene.S.DrawingObjects)
+        keep.Append(obj->Clone());
+    std::size_t erased = 0;
+    for (auto _ : state) {
+        CmEraseExecute(scene.S, scene.Ui, scene.Window.get());
+        DragBox(scene, box);
+        scene.Ui.Idle();
+        state.PauseTiming();
+        erased = static_cast<std::size_t>(keep.ObjectCount() - scene.S.DrawingObjects.ObjectCount());
+        scene.S.DrawingObjects.Clear();
+        for (const auto& obj : keep)
+            scene.S.DrawingObjects.Append(obj->Clone());
+        SaveDrawing(scene.S, ModeWorking);
+        state.ResumeTiming();
+    }
+    state.counters["erased"] = static_cast<double>(erased);
+    state.counters["objects"] = static_cast<double>(state.range(0));
+}
+
 BENCHMARK(RubberBandMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EditClickHitTest)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyboardSegment)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -391,6 +495,8 @@ BENCHMARK(SegmentSnapshot)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(SegmentSave)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DesignRoomDragDrop)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FinishTwentyRooms)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BoxSelectAndMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EraseByBox)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace velmora::bench

@@ -8,6 +8,7 @@
 #include "state/drawing_store.h"
 #include "state/keep_changes.h"
 #include "state/undo_store.h"
+#include "view/object_bounds.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -29,36 +30,26 @@ struct Bounds {
     bool Empty() const { return MinX > MaxX; }
 };
 
-// The points of an object and, for a text, how far its letters may reach from the anchor: what must be
-// repainted when it moves.
-void TakeObject(Bounds& b, const TObj& o, int unitsPerLogical, int defaultZoom) {
-    switch (o.Class()) {
-    case ObjClass::Poly: {
-        const auto& p = static_cast<const TPolyobj&>(o);
-        for (int i = 0; i < std::clamp(p.VertexCount, 0, TPolyobj::MaxVertices); ++i)
-            b.Take(p.Xs[static_cast<std::size_t>(i)], p.Ys[static_cast<std::size_t>(i)]);
+// Where an object leaves ink, in world units: what must be repainted where it was and where it goes.
+void TakeObject(Bounds& b, const TObj& o, const PaintContext& pc) {
+    if (const auto ink = ObjectBounds(o, pc)) {
+        b.Take(ink->MinX * pc.UnitsPerLogical, ink->MinY * pc.UnitsPerLogical);
+        b.Take((ink->MaxX + 1) * pc.UnitsPerLogical, (ink->MaxY + 1) * pc.UnitsPerLogical);
         return;
     }
-    case ObjClass::Text: {
-        const auto& t = static_cast<const TTextobj&>(o);
-        const std::int64_t reach =
-            std::int64_t{t.Height} * defaultZoom * unitsPerLogical * (t.TextLen() + 1);
-        b.Take(t.X1 - reach, t.Y1 - reach);
-        b.Take(t.X1 + reach, t.Y1 + reach);
-        return;
-    }
-    case ObjClass::Info:
-        return;
-    default:
-        b.Take(o.X1, o.Y1);
-        b.Take(o.X2, o.Y2);
-        if (o.Class() == ObjClass::Arc) {
-            const auto& a = static_cast<const TArcobj&>(o);
-            b.Take(a.StartX, a.StartY);
-            b.Take(a.EndX, a.EndY);
-        }
-        return;
-    }
+    if (o.Class() == ObjClass::Info) return;
+    b.Take(o.X1, o.Y1);
+    b.Take(o.X2, o.Y2);
+}
+
+PaintContext InkContext(const AppState& s) {
+    PaintContext pc;
+    pc.UnitsPerLogical = s.UnitsPerLogical;
+    pc.DefaultZoom = s.DefaultZoom;
+    pc.ZoomFactor = s.ZoomFactor;
+    pc.WallDisplayMode = s.WallDisplayMode;
+    pc.View = s.CurrentView;
+    return pc;
 }
 
 int Saturate(std::int64_t v) {
@@ -137,6 +128,7 @@ void TMoveobjtool::LeftUp(Canvas& dc, Size, int px, int py) {
     }
     HandleX = Middle(X1, X2);
     HandleY = Middle(Y1, Y2);
+    TakeInkExtent();
     Step = StepMoveAttached;
     Marked = 0;
     Angle = 1;
@@ -159,6 +151,19 @@ void TMoveobjtool::PickCurve(int kind) {
     SelectedCount = static_cast<int>(Selected.size());
 }
 
+// The extent becomes the ink of the selection (with the box it was picked by, which the window repaints
+// too), so that a change repaints everything the selection covered.
+void TMoveobjtool::TakeInkExtent() {
+    const TFlist& list = S.DrawingObjects;
+    const PaintContext pc = InkContext(S);
+    Bounds b;
+    b.Take(X1, Y1);
+    b.Take(X2, Y2);
+    for (const int i : Selected)
+        if (i >= 0 && i < list.ObjectCount()) TakeObject(b, *list.At(i), pc);
+    X1 = Saturate(b.MinX), X2 = Saturate(b.MaxX), Y1 = Saturate(b.MinY), Y2 = Saturate(b.MaxY);
+}
+
 void TMoveobjtool::WriteSelection() {
     std::string error;
     if (!WriteSelectionFiles(S, Selected, Reference, error)) ReportWrite(U, false, error);
@@ -175,11 +180,12 @@ void TMoveobjtool::MoveBy(int dx, int dy) {
     if (Selected.empty()) return;
     BoxX1 = X1, BoxY1 = Y1, BoxX2 = X2, BoxY2 = Y2;
     TFlist& list = S.DrawingObjects;
+    const PaintContext pc = InkContext(S);
     Bounds b;
     for (const int i : Selected) {
         if (i < 0 || i >= list.ObjectCount()) continue;
         ShiftObject(*list.At(i), dx, dy);
-        TakeObject(b, *list.At(i), S.UnitsPerLogical, S.DefaultZoom);
+        TakeObject(b, *list.At(i), pc);
     }
     HandleX += dx, HandleY += dy;
     if (!b.Empty()) {
@@ -217,11 +223,12 @@ bool TMoveobjtool::TurnBy(int degrees) {
     BoxX1 = X1, BoxY1 = Y1, BoxX2 = X2, BoxY2 = Y2;
     const Turn turn(degrees, {HandleX, HandleY});
     TFlist& list = S.DrawingObjects;
+    const PaintContext pc = InkContext(S);
     Bounds b;
     for (const int i : Selected) {
         if (i < 0 || i >= list.ObjectCount()) continue;
         TurnObject(*list.At(i), turn, S.MetricFlag);
-        TakeObject(b, *list.At(i), S.UnitsPerLogical, S.DefaultZoom);
+        TakeObject(b, *list.At(i), pc);
     }
     if (!b.Empty()) {
         const std::int64_t margin = std::int64_t{20} * S.UnitsPerLogical;
@@ -290,6 +297,7 @@ void TMoveobjtool::AttachFrom(int first, bool centredReference) {
         Selected.push_back(i);
     Reference = centredReference ? Point{HandleX, HandleY} : Point{0, 0};
     SelectedCount = static_cast<int>(Selected.size());
+    TakeInkExtent();
     Step = StepMoveAttached;
     Angle = 1;
     WriteSelection();

@@ -79,6 +79,7 @@ private:
     void MoveBy(int dx, int dy);
     void Nudge(Canvas& dc, Key arrow, Point& cursor);
     void WriteSelection();
+    void TakeInkExtent();
     void SaveWork();
     bool NudgeSnapshotTaken = false; // a run of arrow nudges is one undo step
 };

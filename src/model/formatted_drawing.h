@@ -1,7 +1,7 @@
 // A list's drawing file text, kept from one save to the next with the image of the list it was formatted
 // from and where each record begins. Bringing it up to the list again formats only the records between the
-// leading and trailing ones the list still shares with the kept image (an object added at the end, one
-// changed in the middle, a few removed), and the rest of the text is the kept bytes: the result is byte for
+// records the list still shares with the kept image (an object added at the end, objects changed in place
+// or removed anywhere), and the rest of the text is the kept bytes: the result is byte for
 // byte what FormatDrawing writes, at a small part of its cost.
 #pragma once
 
@@ -25,6 +25,8 @@ public:
     const ListImage& Image() const { return Imaged; }
 
 private:
+    bool FormatMiddle(const TFlist& list, const ListDifference& d, CoordShift shift, MarkedRun<std::string>& out,
+                      std::string& error) const;
     MarkedRun<std::string> Records; // the header line comes before the first record
     ListImage Imaged;
 };

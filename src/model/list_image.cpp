@@ -117,24 +117,56 @@ public:
         ListDifference d;
         const auto& head = image.Numbers.Data;
         if (head.size() < HeadSize || head[HeadOX] != shift.OX || head[HeadOY] != shift.OY) return d;
+        d.Comparable = true;
         const int m = image.Numbers.Pieces(), n = list.ObjectCount(), both = std::min(m, n);
         while (d.Same < both && SameObject(image, d.Same, *list.At(d.Same)))
             ++d.Same;
         while (d.Same + d.SameTail < both &&
                SameObject(image, m - 1 - d.SameTail, *list.At(n - 1 - d.SameTail)))
             ++d.SameTail;
+        MatchMiddle(image, list, d);
         return d;
+    }
+
+    // One walk through the two middles: an object that formats to the imaged object in step is shared;
+    // otherwise, while the image has more objects left than the list, the imaged object was taken out; while
+    // the list has more, the object is new; else it changed in place. Linear whatever the change; a change
+    // of another shape only shares less.
+    static void MatchMiddle(const ListImage& image, const TFlist& list, ListDifference& d) {
+        const int iEnd = image.Numbers.Pieces() - d.SameTail, jEnd = list.ObjectCount() - d.SameTail;
+        d.Middle.reserve(static_cast<std::size_t>(std::max(0, jEnd - d.Same)));
+        int i = d.Same, j = d.Same;
+        while (j < jEnd) {
+            const int extra = (iEnd - i) - (jEnd - j);
+            if (i < iEnd && SameObject(image, i, *list.At(j))) {
+                d.Middle.push_back(i++), ++j;
+            } else if (extra > 0) {
+                ++i;
+            } else {
+                d.Middle.push_back(-1), ++j;
+                if (extra == 0) ++i;
+            }
+        }
     }
 
     static void Update(ListImage& image, const ListDifference& d, const TFlist& list,
                        const DrawingHeader& header, CoordShift shift) {
-        if ((d.Same == 0 && d.SameTail == 0) || image.Numbers.Data.size() < HeadSize) {
+        if (!d.Comparable || image.Numbers.Data.size() < HeadSize) {
             image = Of(list, header, shift);
             return;
         }
         MarkedRun<std::vector<std::int32_t>> numbers;
         MarkedRun<std::string> chars;
-        Take(list, d.Same, list.ObjectCount() - d.SameTail, numbers, chars);
+        for (std::size_t k = 0; k < d.Middle.size(); ++k) {
+            const int from = d.Middle[k];
+            if (from < 0) {
+                const int j = d.Same + static_cast<int>(k);
+                Take(list, j, j + 1, numbers, chars);
+                continue;
+            }
+            AppendPiece(numbers, image.Numbers, from);
+            AppendPiece(chars, image.Chars, from);
+        }
         SplicePieces(image.Numbers, d.Same, d.SameTail, numbers);
         SplicePieces(image.Chars, d.Same, d.SameTail, chars);
         std::size_t n = 0;

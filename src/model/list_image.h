@@ -17,11 +17,16 @@
 namespace velmora {
 
 // Where a list and an imaged list agree: its first Same objects and its last SameTail objects format to the
-// records of the imaged list's first and last ones (the two runs never overlap). Both are 0 when the shift
-// differs, as every stored coordinate does then.
+// records of the imaged list's first and last ones (the two runs never overlap), and each object between
+// them either to the record of an imaged object between them (Middle: that object's index) or to a record
+// of its own (Middle: -1). A list with objects changed in place or taken out in between therefore shares
+// all its other records. Comparable is false when the shift differs, as every stored coordinate does then:
+// the list shares nothing.
 struct ListDifference {
+    bool Comparable = false;
     int Same = 0;
     int SameTail = 0;
+    std::vector<int> Middle;
 };
 
 class ListImage {
@@ -30,6 +35,7 @@ public:
     // True when list, header and shift would format to exactly what the list of this image did.
     bool Matches(const TFlist& list, const DrawingHeader& header, CoordShift shift) const;
     ListDifference Compare(const TFlist& list, CoordShift shift) const;
+    int Pieces() const { return Numbers.Pieces(); }
     // Becomes the image of list, given the difference Compare found between this image and that same list.
     void Update(const ListDifference& difference, const TFlist& list, const DrawingHeader& header,
                 CoordShift shift);

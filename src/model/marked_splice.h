@@ -55,6 +55,14 @@ void SplicePieces(MarkedRun<Items>& run, int head, int tail, const MarkedRun<Ite
         starts.push_back(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(s) + moved));
 }
 
+// Appends piece i of from to run as a piece of its own.
+template <class Items> void AppendPiece(MarkedRun<Items>& run, const MarkedRun<Items>& from, int i) {
+    const auto at = static_cast<std::size_t>(i);
+    run.Data.insert(run.Data.end(), from.Data.begin() + static_cast<std::ptrdiff_t>(from.Starts[at]),
+                    from.Data.begin() + static_cast<std::ptrdiff_t>(from.Starts[at + 1]));
+    run.EndPiece();
+}
+
 // What comes before the first piece becomes head; the marks move with the pieces.
 template <class Items> void ReplaceHead(MarkedRun<Items>& run, const Items& head) {
     const std::size_t old = run.Starts.front();

@@ -73,6 +73,24 @@ TEST(FormattedDrawingTest, EveryRunOfEditsGivesTheBytesOfAFullFormat) {
         {"the first object removed", [&] { d.List.RemoveAt(0); }},
         {"the last object removed", [&] { d.List.RemoveAt(d.List.ObjectCount() - 1); }},
         {"the first object replaced", [&] { d.List.Replace(0, d.List.At(9)->Clone()); }},
+        {"objects moved here and there (a selection moved)",
+         [&] {
+             for (int k = 1; k < d.List.ObjectCount(); k += 3)
+                 d.List.At(k)->Y1 -= 50;
+         }},
+        {"every other object erased, the first and last moved",
+         [&] {
+             d.List.At(0)->X1 += 5;
+             d.List.At(d.List.ObjectCount() - 1)->X1 += 5;
+             int k = 0;
+             d.List.RemoveFrom(1, [&k](const TObj&) { return k++ % 2 == 0; });
+         }},
+        {"objects changed and erased in one edit",
+         [&] {
+             d.List.At(2)->X1 += 7;
+             d.List.RemoveAt(4);
+             d.List.At(d.List.ObjectCount() - 2)->Y1 += 7;
+         }},
         {"the header's counters (a longer header line)",
          [&] {
              d.Header.NextElementNo += 100000;
