@@ -73,28 +73,8 @@ bool FormatRecords(const TFlist& list, int first, int last, CoordShift shift, Ma
                    std::string& error) {
     RecordWriter w(out.Data, shift, 64 + static_cast<std::size_t>(last - first) * 120);
     for (int i = first; i < last; ++i) {
-        const TObj& obj = *list.At(i);
-        if (ClassOfKind(obj.Kind) != obj.Class()) {
-            error = "object " + std::to_string(i) + " of kind " + std::to_string(obj.Kind) +
-                    " cannot be stored: the kind does not belong to its class";
+        if (!WriteRecord(w, *list.At(i), i, error, [](const TObj& obj, RecordWriter& v) { VisitRecord(obj, v); }))
             return false;
-        }
-        // The record walks the vertex arrays by the count, so a count beyond them must not reach it.
-        if (const auto* poly = obj.Class() == ObjClass::Poly ? static_cast<const TPolyobj*>(&obj) : nullptr;
-            poly && (poly->VertexCount < 0 || poly->VertexCount > TPolyobj::MaxVertices)) {
-            error = "object " + std::to_string(i) + " cannot be stored: its vertex count " +
-                    std::to_string(poly->VertexCount) + " is outside 0 to " +
-                    std::to_string(TPolyobj::MaxVertices);
-            return false;
-        }
-        w.N(obj.Kind);
-        w.EndLine();
-        VisitRecord(obj, w);
-        if (w.OutOfRange) {
-            error = "object " + std::to_string(i) + " of kind " + std::to_string(obj.Kind) +
-                    " has a coordinate too far from the sheet to be stored";
-            return false;
-        }
         out.Starts.push_back(w.Size());
     }
     w.Finish();

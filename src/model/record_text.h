@@ -259,6 +259,35 @@ private:
     std::optional<ParseError> Error;
 };
 
+// Writes an object's kind line and then its record through visit(obj, w). False, with error naming the
+// object by its index, for an object no file can hold: a kind that does not belong to its class, a vertex
+// count beyond the arrays, a coordinate that does not fit once made relative. What w holds is then to be
+// thrown away.
+template <class Visit>
+bool WriteRecord(RecordWriter& w, const TObj& obj, int index, std::string& error, Visit&& visit) {
+    if (ClassOfKind(obj.Kind) != obj.Class()) {
+        error = "object " + std::to_string(index) + " of kind " + std::to_string(obj.Kind) +
+                " cannot be stored: the kind does not belong to its class";
+        return false;
+    }
+    // The record walks the vertex arrays by the count, so a count beyond them must not reach it.
+    if (const auto* poly = obj.Class() == ObjClass::Poly ? static_cast<const TPolyobj*>(&obj) : nullptr;
+        poly && (poly->VertexCount < 0 || poly->VertexCount > TPolyobj::MaxVertices)) {
+        error = "object " + std::to_string(index) + " cannot be stored: its vertex count " +
+                std::to_string(poly->VertexCount) + " is outside 0 to " + std::to_string(TPolyobj::MaxVertices);
+        return false;
+    }
+    w.N(obj.Kind);
+    w.EndLine();
+    visit(obj, w);
+    if (w.OutOfRange) {
+        error = "object " + std::to_string(index) + " of kind " + std::to_string(obj.Kind) +
+                " has a coordinate too far out to be stored";
+        return false;
+    }
+    return true;
+}
+
 // The header line of a file of records: the record count and five numbers whose meaning is the file's own.
 struct HeaderLine {
     std::int32_t Count = 0;
