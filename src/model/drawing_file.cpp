@@ -73,7 +73,8 @@ bool FormatRecords(const TFlist& list, int first, int last, CoordShift shift, Ma
                    std::string& error) {
     RecordWriter w(out.Data, shift, 64 + static_cast<std::size_t>(last - first) * 120);
     for (int i = first; i < last; ++i) {
-        if (!WriteRecord(w, *list.At(i), i, error, [](const TObj& obj, RecordWriter& v) { VisitRecord(obj, v); }))
+        if (!WriteRecord(w, *list.At(i), i, error,
+                         [](const TObj& obj, RecordWriter& v) { VisitRecord(obj, v); }))
             return false;
         out.Starts.push_back(w.Size());
     }

@@ -9,7 +9,9 @@ namespace velmora {
 
 namespace {
 
-bool IsInwallKind(std::int32_t kind) { return kind >= 150 && kind <= 155; }
+bool IsInwallKind(std::int32_t kind) {
+    return kind >= 150 && kind <= 155;
+}
 
 // Passes one record between an object and the plain record writer or reader (Inner), with the item's
 // differences from the drawing file. Every record begins with its kind, view, Highlight and Aux, so the
@@ -111,13 +113,17 @@ bool ItemHoldsKind(ItemFlavour flavour, std::int32_t kind) {
     case ObjClass::Inwall:
     case ObjClass::Arrow:
     case ObjClass::Dimens:
-    case ObjClass::Poly: return true;
-    case ObjClass::Room: return kind == 29500 || flavour == ItemFlavour::Library;
-    case ObjClass::Extwall: return flavour == ItemFlavour::Library;
+    case ObjClass::Poly:
+        return true;
+    case ObjClass::Room:
+        return kind == 29500 || flavour == ItemFlavour::Library;
+    case ObjClass::Extwall:
+        return flavour == ItemFlavour::Library;
     case ObjClass::Window:
     case ObjClass::Door:
     case ObjClass::Info:
-    case ObjClass::Base: return false;
+    case ObjClass::Base:
+        return false;
     }
     return false;
 }

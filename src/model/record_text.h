@@ -124,7 +124,6 @@ public:
         return p == End || *p == '\n' || (*p == '\r' && (p + 1 == End || p[1] == '\n'));
     }
 
-
     std::int32_t Number() {
         std::int32_t v = 0;
         N(v);
@@ -274,7 +273,8 @@ bool WriteRecord(RecordWriter& w, const TObj& obj, int index, std::string& error
     if (const auto* poly = obj.Class() == ObjClass::Poly ? static_cast<const TPolyobj*>(&obj) : nullptr;
         poly && (poly->VertexCount < 0 || poly->VertexCount > TPolyobj::MaxVertices)) {
         error = "object " + std::to_string(index) + " cannot be stored: its vertex count " +
-                std::to_string(poly->VertexCount) + " is outside 0 to " + std::to_string(TPolyobj::MaxVertices);
+                std::to_string(poly->VertexCount) + " is outside 0 to " +
+                std::to_string(TPolyobj::MaxVertices);
         return false;
     }
     w.N(obj.Kind);
@@ -311,7 +311,8 @@ std::optional<ParseError> ReadCountedRecords(RecordReader& r, std::int32_t count
         if (auto fault = record(kind)) return fault;
     }
     if (!r.OnlyBlanksLeft())
-        return ParseError{r.LineNo(), "more objects than the " + std::to_string(count) + " its header counts"};
+        return ParseError{r.LineNo(),
+                          "more objects than the " + std::to_string(count) + " its header counts"};
     return std::nullopt;
 }
 

@@ -40,7 +40,11 @@ TFlist EveryKindList() {
     TFlist list = test::ReadEveryKind(header);
     for (int i = 0, n = list.ObjectCount(); i < n; ++i) {
         const int kind = list.At(i)->Kind;
-        const int twin = kind == 29000 ? 29500 : kind == 150 ? 154 : kind == 250 ? 260 : kind == 251 ? 261 : 0;
+        const int twin = kind == 29000 ? 29500
+                         : kind == 150 ? 154
+                         : kind == 250 ? 260
+                         : kind == 251 ? 261
+                                       : 0;
         if (!twin) continue;
         auto copy = list.At(i)->Clone();
         copy->Kind = twin;
@@ -194,21 +198,29 @@ TEST(ItemFileTest, DamagedItemsAreRefusedWhole) {
          "ends inside"},
         {"fewer records than counted", ItemFlavour::Clipboard, "3 0 0 0 1 0\r\n" + line + line, 6, "after 2"},
         {"more records than counted", ItemFlavour::Clipboard, "1 0 0 0 1 0\r\n" + line + line, 4, "more"},
-        {"floor record", ItemFlavour::Library, "2 0 0 0 2 0\r\n" + line + "32000\r\n32000 120 0 0 0 0 0 0 " +
-         "0 0 0 0 0 0 0 0 1 0\r\n", 4, "floor record"},
-        {"window on a clipboard", ItemFlavour::Clipboard, "1 0 0 0 1 0\r\n31501\r\n31501 120 0 0 1 2 3 4 5 6 " +
-         std::string("7 8 9 10 11 12 13 14 15 16 17 18 1 W\r\n"), 2, "kind 31501"},
+        {"floor record", ItemFlavour::Library,
+         "2 0 0 0 2 0\r\n" + line + "32000\r\n32000 120 0 0 0 0 0 0 " + "0 0 0 0 0 0 0 0 1 0\r\n", 4,
+         "floor record"},
+        {"window on a clipboard", ItemFlavour::Clipboard,
+         "1 0 0 0 1 0\r\n31501\r\n31501 120 0 0 1 2 3 4 5 6 " +
+             std::string("7 8 9 10 11 12 13 14 15 16 17 18 1 W\r\n"),
+         2, "kind 31501"},
         {"external wall on a clipboard", ItemFlavour::Clipboard, "1 0 0 0 1 0\r\n100\r\n", 2, "kind 100"},
-        {"unknown kind with a record", ItemFlavour::Clipboard, "2 0 0 0 1 0\r\n25\r\n25 120 0 0 1 2 3 4\r\n" +
-         line, 2, "unknown object kind 25"},
-        {"vertex count past the arrays", ItemFlavour::Clipboard, "1 0 0 0 1 0\r\n6000\r\n6000 120 0 0 0 0 0 0 " +
-         std::string("20 0 0 0 0 0 0 0 0 0\r\n"), 3, "20 vertices"},
-        {"text longer than its field", ItemFlavour::Library, "1 0 0 0 2 0\r\n4\r\n4 120 0 0 1 2 0 0 0 0 80 " +
-         std::string("0 1 1 10 400 A") + std::string(80, 'x') + "\r\n", 3, "string length 80"},
-        {"element number below the range", ItemFlavour::Clipboard, "1 0 0 0 1 0\r\n1\r\n1 120 -2147483647 " +
-         std::string("0 0 0 10 0 0 0 0 0 0 1 0\r\n"), 3, "element number"},
-        {"coordinate past the range at the offset", ItemFlavour::Clipboard, "1 0 0 0 1 0\r\n1\r\n1 120 0 0 " +
-         std::string("2147483000 0 10 0 0 0 0 0 0 1 0\r\n"), 3, "coordinate"},
+        {"unknown kind with a record", ItemFlavour::Clipboard,
+         "2 0 0 0 1 0\r\n25\r\n25 120 0 0 1 2 3 4\r\n" + line, 2, "unknown object kind 25"},
+        {"vertex count past the arrays", ItemFlavour::Clipboard,
+         "1 0 0 0 1 0\r\n6000\r\n6000 120 0 0 0 0 0 0 " + std::string("20 0 0 0 0 0 0 0 0 0\r\n"), 3,
+         "20 vertices"},
+        {"text longer than its field", ItemFlavour::Library,
+         "1 0 0 0 2 0\r\n4\r\n4 120 0 0 1 2 0 0 0 0 80 " + std::string("0 1 1 10 400 A") +
+             std::string(80, 'x') + "\r\n",
+         3, "string length 80"},
+        {"element number below the range", ItemFlavour::Clipboard,
+         "1 0 0 0 1 0\r\n1\r\n1 120 -2147483647 " + std::string("0 0 0 10 0 0 0 0 0 0 1 0\r\n"), 3,
+         "element number"},
+        {"coordinate past the range at the offset", ItemFlavour::Clipboard,
+         "1 0 0 0 1 0\r\n1\r\n1 120 0 0 " + std::string("2147483000 0 10 0 0 0 0 0 0 1 0\r\n"), 3,
+         "coordinate"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
