@@ -54,11 +54,21 @@ fuzz)
     seconds=${2:-60}
     cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DVELMORA_BUILD_FUZZ=ON -DVELMORA_BUILD_GUI=OFF -DVELMORA_BUILD_BENCH=OFF >/dev/null
-    cmake --build build-fuzz -j"$(nproc)" --target drawing_reader_fuzz
-    # New inputs go to a scratch folder; the committed corpus is only read.
-    rm -rf build-fuzz/corpus-work && mkdir -p build-fuzz/corpus-work
-    build-fuzz/fuzz/drawing_reader_fuzz build-fuzz/corpus-work fuzz/corpus -dict=fuzz/drawing.dict \
-        -max_total_time="$seconds" -print_final_stats=1
+    # Every target with its committed corpus (and dictionary); the time is shared between them.
+    targets=(drawing_reader_fuzz:corpus:drawing.dict settings_reader_fuzz:settings-corpus:
+             session_script_fuzz:script-corpus: item_reader_fuzz:item-corpus:drawing.dict)
+    each=$(( seconds / ${#targets[@]} ))
+    [ "$each" -lt 10 ] && each=10
+    cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]%%:*}"
+    for entry in "${targets[@]}"; do
+        IFS=: read -r target corpus dict <<<"$entry"
+        # New inputs go to a scratch folder; the committed corpus is only read.
+        work=build-fuzz/corpus-work/$target
+        rm -rf "$work" && mkdir -p "$work"
+        echo "== $target on fuzz/$corpus for $each s"
+        build-fuzz/fuzz/"$target" "$work" fuzz/"$corpus" ${dict:+-dict=fuzz/$dict} \
+            -max_total_time="$each" -print_final_stats=1
+    done
     ;;
 bench)
     install_missing

@@ -62,7 +62,8 @@ constexpr int NoDatum = 500000;
 
 void TFlist::AppendAll(TFlist&& other) {
     Objects.reserve(Objects.size() + other.Objects.size());
-    for (auto& obj : other.Objects) Objects.push_back(std::move(obj));
+    for (auto& obj : other.Objects)
+        Objects.push_back(std::move(obj));
     other.Objects.clear();
 }
 
@@ -158,6 +159,8 @@ void TFlist::CopyGroundWallsToSite() {
     }
 }
 
+// Every point an object reaches: an arc's box, start and end; a polygon's vertices; a text's anchor and 5
+// units above it; an opening record's insertion point. Floor records count nothing.
 Extent TFlist::ObjectsExtent(int first) const {
     Extent e;
     auto take = [&e](int x, int y) {
@@ -186,8 +189,19 @@ Extent TFlist::ObjectsExtent(int first) const {
         case ObjClass::Info:
             break;
         case ObjClass::Text:
+            // The second point of a text is a direction code. A text reaches up from its anchor by a token
+            // 5 units; how far it runs to the right is not known here.
             take(obj->X1, obj->Y1);
-            break; // the second point of a text is a direction code
+            take(obj->X1, static_cast<int>(std::min<std::int64_t>(std::int64_t{obj->Y1} + 5,
+                                                                  std::numeric_limits<std::int32_t>::max())));
+            break;
+        case ObjClass::Arc: {
+            // An arc's box, and its start and end points, which may lie outside the box.
+            const auto& arc = static_cast<const TArcobj&>(*obj);
+            take(arc.X1, arc.Y1), take(arc.X2, arc.Y2), take(arc.StartX, arc.StartY),
+                take(arc.EndX, arc.EndY);
+            break;
+        }
         default:
             take(obj->X1, obj->Y1), take(obj->X2, obj->Y2);
             break;

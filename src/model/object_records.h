@@ -61,18 +61,37 @@ template <class O, class V> void Text(O& o, V& v) {
     v.EndLine();
 }
 
-template <class O, class V> void Extwall(O& o, V& v) {
+template <class O, class V> void ExtwallFirstLine(O& o, V& v) {
     v.Kind(o.Kind), v.N(o.View), v.N(o.Highlight), v.N(o.Aux), v.N(o.WallFlag), v.X(o.X1), v.N(o.Z1);
     v.Y(o.Y1), v.X(o.X2), v.N(o.Z2), v.Y(o.Y2), v.X(o.Face1X1), v.Y(o.Face1Y1), v.X(o.Face1X2);
     v.Y(o.Face1Y2), v.X(o.Face2X1), v.Y(o.Face2Y1), v.X(o.Face2X2), v.Y(o.Face2Y2);
     v.EndLine();
+}
+
+template <class O, class V> void ExtwallLastLines(O& o, V& v) {
+    v.N(o.Spare1), v.N(o.Spare2), v.N(o.Spare3), v.N(o.Colour);
+    v.EndLine();
+    for (auto& code : o.WallCodes) v.N(code), v.EndLine();
+}
+
+template <class O, class V> void Extwall(O& o, V& v) {
+    ExtwallFirstLine(o, v);
     v.X(o.Face3X1), v.Y(o.Face3Y1), v.X(o.Face3X2), v.Y(o.Face3Y2), v.X(o.CopyX2), v.N(o.CopyZ1);
     v.Y(o.CopyY2), v.N(o.Leaf1), v.N(o.Cavity), v.N(o.Leaf2), v.N(o.WallParamA), v.N(o.WallParamB);
     v.N(o.WallParamC), v.N(o.WallParamD), v.N(o.Angle);
     v.EndLine();
-    v.N(o.Spare1), v.N(o.Spare2), v.N(o.Spare3), v.N(o.Colour);
+    ExtwallLastLines(o, v);
+}
+
+// The external wall as a library item stores it: the second line leaves out the copy of the end point and
+// the last two wall parameters. A reader gives the copy back from the end point (it is made as a copy);
+// the two parameters stay at their defaults.
+template <class O, class V> void LibraryExtwall(O& o, V& v) {
+    ExtwallFirstLine(o, v);
+    v.X(o.Face3X1), v.Y(o.Face3Y1), v.X(o.Face3X2), v.Y(o.Face3Y2), v.N(o.Leaf1), v.N(o.Cavity);
+    v.N(o.Leaf2), v.N(o.WallParamA), v.N(o.WallParamB), v.N(o.Angle);
     v.EndLine();
-    for (auto& code : o.WallCodes) v.N(code), v.EndLine();
+    ExtwallLastLines(o, v);
 }
 
 template <class O, class V> void Inwall(O& o, V& v) {

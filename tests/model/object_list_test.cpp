@@ -392,6 +392,16 @@ TEST(ObjectsExtentTest, SpansThePointsOfObjectsFromTheFirstIndexOnly) {
     EXPECT_TRUE(list.ObjectsExtent(5).Empty);
 }
 
+// An arc's start and end points can lie outside its box (the box is the whole ellipse only when they lie on
+// it), and a text reaches above its anchor.
+TEST(ObjectsExtentTest, TakesTheEndsOfArcsAndTheHeightOfTexts) {
+    TFlist list;
+    list.Append(std::make_unique<TArcobj>(120, 0, 100, 100, 0, 150, 50, -20, 70, 0));
+    list.Append(std::make_unique<TTextobj>(4, 120, 0, 0, 40, 98, "x", "Arial", 10, 0, 1, 400, 0));
+    const Extent e = list.ObjectsExtent(0);
+    EXPECT_EQ(std::tuple(e.MinX, e.MinY, e.MaxX, e.MaxY), std::tuple(-20, 0, 150, 103));
+}
+
 TEST(CopyGroundWallsToSiteTest, CopiesGroundExternalWallsOnlyOnto190) {
     TFlist list;
     auto ground = std::make_unique<TExtwallobj>();
