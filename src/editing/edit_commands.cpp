@@ -64,7 +64,7 @@ void CmPasteExecute(AppState& s, Ui& ui, ToolWindow* window) {
     if (added > 0) {
         MarkChanged(s);
         WriteDrawing(s, ui, ModeWorking);
-        WriteObjectsExtent(s, first);
+        WriteObjectsExtent(s, first, &ui);
         if (tool) tool->AttachFrom(first, false);
     }
     ui.Invalidate();

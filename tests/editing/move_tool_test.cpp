@@ -329,5 +329,43 @@ TEST(CurveAlter, PicksOneCurveOfTheChosenKind) {
     EXPECT_EQ(f.Tool().Step, StepEllipsePick);
 }
 
+// Copy writes the box's objects to the clipboard and leaves them where they are; Paste brings them in with
+// element numbers of their own, attached to the cursor until a click puts them down.
+TEST(CopyPaste, APasteIsTiedToNothingAndFollowsTheCursor) {
+    EditFixture f;
+    const int line = f.AddLine(2000, 2000, 3000, 2000);
+    f.S.DrawingObjects.At(line)->Highlight = f.S.DrawingObjects.At(line)->Aux = 100007;
+    f.S.NextElementNo = 7;
+    f.Start();
+    f.Run(CmCopyExecute);
+    f.Box(1000, 1000, 4000, 3000);
+    EXPECT_EQ(f.Ui.Panel(0), "GUIDE: press F1 key for help");
+    f.Click(EditFixture::Pixel(3500, 2500)); // the copy tool moves nothing
+    EXPECT_EQ(Ends(f.At(line)), (Point{2000, 2000}));
+    f.Run(CmPasteExecute);
+    ASSERT_EQ(f.S.DrawingObjects.ObjectCount(), 8);
+    const TObj& copy = f.At(7);
+    EXPECT_EQ(copy.X2 - copy.X1, 1000);
+    EXPECT_NE(copy.Highlight, 100007);
+    EXPECT_EQ(copy.Highlight, copy.Aux) << "one number for one element";
+    EXPECT_GT(f.S.NextElementNo, 7);
+    ASSERT_NE(f.Mover(), nullptr);
+    EXPECT_TRUE(f.Mover()->HasSelection());
+    const Point before = Ends(copy);
+    const int cx = f.Mover()->HandleX, cy = f.Mover()->HandleY;
+    f.Click(EditFixture::Pixel(cx + 1000, cy));
+    EXPECT_EQ(Ends(f.At(7)), (Point{before.X + 1000, before.Y}));
+    EXPECT_EQ(Ends(f.At(line)), (Point{2000, 2000})) << "the original stays";
+    EXPECT_EQ(f.Saved().ObjectCount(), 8);
+}
+
+// Paste is refused where the clipboard's objects have no place: the layout views.
+TEST(CopyPaste, PasteIsRefusedOnTheLayout) {
+    EditFixture f(ViewLayout);
+    f.Run(CmPasteExecute);
+    EXPECT_EQ(f.Ui.LastMessage(), PasteOnLayoutRefused);
+    EXPECT_EQ(f.S.DrawingObjects.ObjectCount(), 6);
+}
+
 } // namespace
 } // namespace velmora

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -310,7 +311,7 @@ TEST_F(DrawingInputTest, ExternalWallRunsCloseOnlyWhenEveryWallMeetsTheNext) {
 
 // The move tool with real events: a box dragged over a line selects it, a click moves it, the right button
 // asks the angle in the real input box, keypad + turns it by 5 more, Enter locks it, Delete erases a
-// selection, Undo brings it back and the erase tool's box deletes it again.
+// selection, Undo brings it back, Ctrl+C and Ctrl+V copy it and the erase tool's box deletes the original.
 TEST_F(DrawingInputTest, ABoxSelectionMovesTurnsAndErasesWithRealEvents) {
     Form.Action("CmLineExecute")->trigger();
     QApplication::processEvents();
@@ -353,10 +354,27 @@ TEST_F(DrawingInputTest, ABoxSelectionMovesTurnsAndErasesWithRealEvents) {
     Form.Action("CmUndoExecute")->trigger();
     QApplication::processEvents();
     ASSERT_EQ(Count(), before + 1);
+    // Ctrl+C copies what the box holds, Ctrl+V pastes it onto the cursor and a click puts it down.
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    Area->setFocus();
+    QTest::keySequence(Area, QKeySequence("Ctrl+C"));
+    QApplication::processEvents();
+    ASSERT_EQ(State.CurrentTool->Mode, 15);
+    drag({150, 200}, {400, 400});
+    QTest::keySequence(Area, QKeySequence("Ctrl+V"));
+    QApplication::processEvents();
+    ASSERT_EQ(Count(), before + 2);
+    Mouse(QEvent::MouseButtonPress, {500, 300}, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {500, 300}, Qt::LeftButton, Qt::NoButton);
+    SendKey(Area, Qt::Key_Return);
+    EXPECT_EQ(State.CurrentTool->Mode, ModePick);
+    EXPECT_NE(Last().X1, at().X1) << "the copy went where it was clicked";
+
     Form.Action("CmEraseExecute")->trigger();
     QApplication::processEvents();
     drag({150, 200}, {400, 400});
-    EXPECT_EQ(Count(), before);
+    EXPECT_EQ(Count(), before + 1);
     EXPECT_EQ(State.CurrentTool->Mode, ModePick);
 }
 
