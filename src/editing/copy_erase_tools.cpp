@@ -19,6 +19,8 @@ TEraseobjtool::TEraseobjtool(AppState& state, Ui& ui) : TMoveobjtool(state, ui) 
 }
 
 void TEraseobjtool::SelectionMade() {
+    // The window repaints the box: it becomes everything the erased objects covered.
+    BoxX1 = X1, BoxY1 = Y1, BoxX2 = X2, BoxY2 = Y2;
     EraseSelected();
     Selected.clear();
     SelectedCount = 0;

@@ -369,7 +369,8 @@ void TMDIChild::ReleaseToTool(Canvas& dc, Point px) {
     case 505:
     case 555:
         tool->LeftUp(dc, client, px.X, px.Y);
-        InvalidateChange(ChangeAroundTool);
+        // A selection changes nothing drawn: only its box, where the band was, is painted again.
+        InvalidateChange(dynamic_cast<TMoveobjtool*>(tool) ? ChangeBoxOnly : ChangeAroundTool);
         AfterSelectionBox();
         return;
     case 7:
