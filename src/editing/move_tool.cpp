@@ -9,9 +9,11 @@
 #include "state/keep_changes.h"
 #include "state/undo_store.h"
 #include "view/object_bounds.h"
+#include "view/screen_context.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 namespace velmora {
 
@@ -21,17 +23,9 @@ constexpr const char* RectTurnRefused = "RECT and RNDRECT Objs only rotate in 90
 constexpr const char* QuarterTurnRefused =
     "circles, ellipses, arcs, rooms and dimensions only rotate in 90, 180 and 270 degree increments";
 
-struct Bounds {
-    std::int64_t MinX = INT32_MAX, MinY = INT32_MAX, MaxX = INT32_MIN, MaxY = INT32_MIN;
-    void Take(std::int64_t x, std::int64_t y) {
-        MinX = std::min(MinX, x), MaxX = std::max(MaxX, x);
-        MinY = std::min(MinY, y), MaxY = std::max(MaxY, y);
-    }
-    bool Empty() const { return MinX > MaxX; }
-};
 
 // Where an object leaves ink, in world units: what must be repainted where it was and where it goes.
-void TakeObject(Bounds& b, const TObj& o, const PaintContext& pc) {
+void TakeObject(WorldBounds& b, const TObj& o, const PaintContext& pc) {
     if (const auto ink = ObjectBounds(o, pc)) {
         b.Take(ink->MinX * pc.UnitsPerLogical, ink->MinY * pc.UnitsPerLogical);
         b.Take((ink->MaxX + 1) * pc.UnitsPerLogical, (ink->MaxY + 1) * pc.UnitsPerLogical);
@@ -40,16 +34,6 @@ void TakeObject(Bounds& b, const TObj& o, const PaintContext& pc) {
     if (o.Class() == ObjClass::Info) return;
     b.Take(o.X1, o.Y1);
     b.Take(o.X2, o.Y2);
-}
-
-PaintContext InkContext(const AppState& s) {
-    PaintContext pc;
-    pc.UnitsPerLogical = s.UnitsPerLogical;
-    pc.DefaultZoom = s.DefaultZoom;
-    pc.ZoomFactor = s.ZoomFactor;
-    pc.WallDisplayMode = s.WallDisplayMode;
-    pc.View = s.CurrentView;
-    return pc;
 }
 
 int Saturate(std::int64_t v) {
@@ -72,12 +56,7 @@ TMoveobjtool::TMoveobjtool(AppState& state, Ui& ui) : TDrawingtool(state, ui) {
 }
 
 void TMoveobjtool::DrawBand(Canvas& dc) const {
-    SelectRubberBand(dc);
-    dc.SetBrush(Brush{true, 0});
-    const int u = S.UnitsPerLogical;
-    const int l = PressX / u, b = PressY / u, r = HandleX / u, t = HandleY / u;
-    dc.Polyline({{l, b}, {r, b}, {r, t}, {l, t}, {l, b}});
-    dc.SetRasterOp(RasterOp::Copy);
+    DrawRubberBox(dc, PressX, PressY, HandleX, HandleY);
 }
 
 void TMoveobjtool::LeftDown(Canvas& dc, Size, int px, int py) {
@@ -151,17 +130,34 @@ void TMoveobjtool::PickCurve(int kind) {
     SelectedCount = static_cast<int>(Selected.size());
 }
 
-// The extent becomes the ink of the selection (with the box it was picked by, which the window repaints
-// too), so that a change repaints everything the selection covered.
+// Changes every selected object (when change is given) and takes the ink of each, after the change, into
+// bounds.
+void TMoveobjtool::ForSelected(const std::function<void(TObj&)>& change, WorldBounds& bounds) {
+    TFlist& list = S.DrawingObjects;
+    const PaintContext pc = ScreenPaintContext(S);
+    for (const int i : Selected) {
+        if (i < 0 || i >= list.ObjectCount()) continue;
+        if (change) change(*list.At(i));
+        TakeObject(bounds, *list.At(i), pc);
+    }
+}
+
+// The extent becomes the ink of the selection (with the box it was picked by), so that a change repaints
+// everything the selection covered.
 void TMoveobjtool::TakeInkExtent() {
-    const TFlist& list = S.DrawingObjects;
-    const PaintContext pc = InkContext(S);
-    Bounds b;
+    WorldBounds b;
     b.Take(X1, Y1);
     b.Take(X2, Y2);
-    for (const int i : Selected)
-        if (i >= 0 && i < list.ObjectCount()) TakeObject(b, *list.At(i), pc);
-    X1 = Saturate(b.MinX), X2 = Saturate(b.MaxX), Y1 = Saturate(b.MinY), Y2 = Saturate(b.MaxY);
+    ForSelected(nullptr, b);
+    SetExtent(b, 0);
+}
+
+// The extent becomes bounds grown by margin; the old one is kept in Box for the repaint of where it was.
+void TMoveobjtool::SetExtent(const WorldBounds& b, std::int64_t margin) {
+    BoxX1 = X1, BoxY1 = Y1, BoxX2 = X2, BoxY2 = Y2;
+    if (b.Empty()) return;
+    X1 = Saturate(b.MinX - margin), X2 = Saturate(b.MaxX + margin);
+    Y1 = Saturate(b.MinY - margin), Y2 = Saturate(b.MaxY + margin);
 }
 
 void TMoveobjtool::WriteSelection() {
@@ -178,19 +174,10 @@ void TMoveobjtool::MoveTo(Canvas&, int tx, int ty) {
 
 void TMoveobjtool::MoveBy(int dx, int dy) {
     if (Selected.empty()) return;
-    BoxX1 = X1, BoxY1 = Y1, BoxX2 = X2, BoxY2 = Y2;
-    TFlist& list = S.DrawingObjects;
-    const PaintContext pc = InkContext(S);
-    Bounds b;
-    for (const int i : Selected) {
-        if (i < 0 || i >= list.ObjectCount()) continue;
-        ShiftObject(*list.At(i), dx, dy);
-        TakeObject(b, *list.At(i), pc);
-    }
+    WorldBounds b;
+    ForSelected([dx, dy](TObj& o) { ShiftObject(o, dx, dy); }, b);
     HandleX += dx, HandleY += dy;
-    if (!b.Empty()) {
-        X1 = Saturate(b.MinX), X2 = Saturate(b.MaxX), Y1 = Saturate(b.MinY), Y2 = Saturate(b.MaxY);
-    }
+    SetExtent(b, 0);
     SaveWork();
 }
 
@@ -220,21 +207,11 @@ bool TMoveobjtool::TurnBy(int degrees) {
     if (!HasSelection() || TurnRefusal(degrees)) return false;
     RecordUndo(S, U);
     NudgeSnapshotTaken = false;
-    BoxX1 = X1, BoxY1 = Y1, BoxX2 = X2, BoxY2 = Y2;
     const Turn turn(degrees, {HandleX, HandleY});
-    TFlist& list = S.DrawingObjects;
-    const PaintContext pc = InkContext(S);
-    Bounds b;
-    for (const int i : Selected) {
-        if (i < 0 || i >= list.ObjectCount()) continue;
-        TurnObject(*list.At(i), turn, S.MetricFlag);
-        TakeObject(b, *list.At(i), pc);
-    }
-    if (!b.Empty()) {
-        const std::int64_t margin = std::int64_t{20} * S.UnitsPerLogical;
-        X1 = Saturate(b.MinX - margin), X2 = Saturate(b.MaxX + margin);
-        Y1 = Saturate(b.MinY - margin), Y2 = Saturate(b.MaxY + margin);
-    }
+    const int metricFlag = S.MetricFlag;
+    WorldBounds b;
+    ForSelected([&turn, metricFlag](TObj& o) { TurnObject(o, turn, metricFlag); }, b);
+    SetExtent(b, std::int64_t{20} * S.UnitsPerLogical);
     SaveWork();
     return true;
 }

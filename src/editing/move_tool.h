@@ -7,6 +7,9 @@
 
 #include "tools/drawing_tool.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +26,16 @@ enum : int {
     StepEllipseDragging = 505,
     StepCirclePick = 550,
     StepCircleDragging = 555,
+};
+
+// A box in world units, 64-bit so that ink beyond the coordinates' range cannot wrap; empty until taken.
+struct WorldBounds {
+    std::int64_t MinX = INT32_MAX, MinY = INT32_MAX, MaxX = INT32_MIN, MaxY = INT32_MIN;
+    void Take(std::int64_t x, std::int64_t y) {
+        MinX = std::min(MinX, x), MaxX = std::max(MaxX, x);
+        MinY = std::min(MinY, y), MaxY = std::max(MaxY, y);
+    }
+    bool Empty() const { return MinX > MaxX; }
 };
 
 class TMoveobjtool : public TDrawingtool {
@@ -79,7 +92,9 @@ private:
     void MoveBy(int dx, int dy);
     void Nudge(Canvas& dc, Key arrow, Point& cursor);
     void WriteSelection();
+    void ForSelected(const std::function<void(TObj&)>& change, WorldBounds& bounds);
     void TakeInkExtent();
+    void SetExtent(const WorldBounds& b, std::int64_t margin);
     void SaveWork();
     bool NudgeSnapshotTaken = false; // a run of arrow nudges is one undo step
 };

@@ -14,11 +14,7 @@ TPartprinttool::TPartprinttool(AppState& state, Ui& ui) : TDrawingtool(state, ui
 }
 
 void TPartprinttool::DrawBox(Canvas& dc) const {
-    SelectRubberBand(dc);
-    const int u = S.UnitsPerLogical;
-    const int l = X1 / u, t = Y1 / u, r = X2 / u, b = Y2 / u;
-    dc.Polyline({{l, t}, {r, t}, {r, b}, {l, b}, {l, t}});
-    dc.SetRasterOp(RasterOp::Copy);
+    DrawRubberBox(dc, X1, Y1, X2, Y2);
 }
 
 void TPartprinttool::LeftDown(Canvas& dc, Size, int px, int py) {

@@ -69,6 +69,15 @@ void TDrawingtool::SelectRubberBand(Canvas& dc) const {
     dc.SetPen(Pen{PenStyle::Dot, 1, PenColour});
 }
 
+void TDrawingtool::DrawRubberBox(Canvas& dc, int x1, int y1, int x2, int y2) const {
+    SelectRubberBand(dc);
+    dc.SetBrush(Brush{true, 0});
+    const int u = S.UnitsPerLogical;
+    const int l = x1 / u, t = y1 / u, r = x2 / u, b = y2 / u;
+    dc.Polyline({{l, t}, {r, t}, {r, b}, {l, b}, {l, t}});
+    dc.SetRasterOp(RasterOp::Copy);
+}
+
 void TDrawingtool::PaintAtOnce(Canvas& dc, const TObj& obj) const {
     if (Window) Window->PaintNow(dc, obj);
 }

@@ -118,6 +118,8 @@ protected:
     void MoveCursorTo(const Canvas& dc, int wx, int wy);
     // The rubber-band pen and raster operation: XOR with a dotted pen of width 1 in PenColour.
     void SelectRubberBand(Canvas& dc) const;
+    // A rubber-band box between two world corners; drawn again in the same place, it goes.
+    void DrawRubberBox(Canvas& dc, int x1, int y1, int x2, int y2) const;
     // Paints a committed object at once into the window's picture (copy raster operation); the next repaint
     // paints it again from the list.
     void PaintAtOnce(Canvas& dc, const TObj& obj) const;

@@ -8,6 +8,7 @@
 #include "model/units.h"
 #include "state/settings_files.h"
 #include "tools/drawing_tool.h"
+#include "view/screen_context.h"
 
 #include <algorithm>
 #include <array>
@@ -74,18 +75,7 @@ void TMDIChild::PaintNow(Canvas& dc, const TObj& obj) const {
 }
 
 PaintContext TMDIChild::MakePaintContext() const {
-    PaintContext pc;
-    pc.UnitsPerLogical = S.UnitsPerLogical;
-    pc.DefaultZoom = S.DefaultZoom;
-    pc.ZoomFactor = S.ZoomFactor;
-    pc.WallDisplayMode = S.WallDisplayMode;
-    pc.View = S.CurrentView;
-    pc.BackgroundColour = S.BackgroundColour;
-    pc.HighlightColour = S.HighlightColour;
-    pc.CurrentColour = S.CurrentColour;
-    pc.DefaultFontName = S.DefaultFontName;
-    pc.ItalicFlag = S.ItalicFlag == 1;
-    return pc;
+    return ScreenPaintContext(S);
 }
 
 void TMDIChild::ReadOverlayFlags() {
