@@ -110,7 +110,8 @@ DL_Attributes AttributesOf(const DxfStyle& s) {
     return a;
 }
 
-constexpr const char* TextStyle = "STANDARD";
+// dxflib remembers the handle of the style named "Standard" for the dimension style that refers to it.
+constexpr const char* TextStyle = "Standard";
 
 void WriteHeader(DL_Dxf& dxf, MemoryWriter& dw, const DxfPlan& plan) {
     dxf.writeHeader(dw);

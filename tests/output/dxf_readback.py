@@ -42,6 +42,12 @@ def read(path, units):
     check(LAYERS <= names, f"{path}: layers {sorted(names)}")
     for e in doc.modelspace():
         check(e.dxf.layer in LAYERS, f"{path}: {e.dxftype()} on layer {e.dxf.layer}")
+        if e.dxftype() == "TEXT":
+            check(e.dxf.style in doc.styles, f"{path}: text style {e.dxf.style}")
+    # The dimension style refers to the text style by its handle (once a stray value).
+    dimstyle = doc.dimstyles.get("Standard")
+    check(dimstyle.dxf.get("dimtxsty") == "Standard",
+          f"{path}: dimension style's text style {dimstyle.dxf.get('dimtxsty')}")
     return doc
 
 
