@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
-#include <sstream>
+#include <string_view>
 
 namespace velmora {
 
@@ -18,39 +18,53 @@ namespace {
 class MemoryWriter : public DL_WriterA {
 public:
     // An empty name opens no file.
-    explicit MemoryWriter(DL_Codes::version version) : DL_WriterA("", version) {}
+    explicit MemoryWriter(DL_Codes::version version) : DL_WriterA("", version) { Out.reserve(1 << 20); }
 
-    std::string Text() const { return Out.str(); }
+    std::string Text() const { return Out; }
 
     void dxfReal(int gc, double value) const override {
         std::array<char, 64> buf{};
-        if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 1e15) {
-            const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<long long>(value));
-            Line(gc, std::string(buf.data(), r.ptr) + ".0");
-            return;
+        char* end = buf.data();
+        if (!std::isfinite(value)) value = 0;
+        if (value == std::trunc(value) && std::abs(value) < 1e15) {
+            end = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<long long>(value)).ptr;
+            *end++ = '.';
+            *end++ = '0';
+        } else {
+            end = std::to_chars(buf.data(), buf.data() + buf.size(), value).ptr;
         }
-        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::isfinite(value) ? value : 0.0);
-        Line(gc, std::string(buf.data(), r.ptr));
+        Line(gc, std::string_view(buf.data(), static_cast<std::size_t>(end - buf.data())));
     }
-    void dxfInt(int gc, int value) const override { Line(gc, std::to_string(value)); }
+    void dxfInt(int gc, int value) const override {
+        std::array<char, 16> buf{};
+        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+        Line(gc, std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data())));
+    }
     void dxfHex(int gc, int value) const override {
-        std::ostringstream s;
-        s << std::uppercase << std::hex << value;
-        Line(gc, s.str());
+        std::array<char, 16> buf{};
+        char* end = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<unsigned>(value), 16).ptr;
+        for (char* c = buf.data(); c != end; ++c)
+            if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+        Line(gc, std::string_view(buf.data(), static_cast<std::size_t>(end - buf.data())));
     }
     void dxfString(int gc, const char* value) const override { Line(gc, value ? value : ""); }
     void dxfString(int gc, const std::string& value) const override { Line(gc, value); }
 
 private:
-    mutable std::ostringstream Out;
+    mutable std::string Out;
 
-    void Line(int gc, const std::string& value) const {
+    void Line(int gc, std::string_view value) const {
         // Group codes right-aligned in three places, as DXF writers usually lay them out.
         if (gc < 10)
-            Out << "  ";
+            Out += "  ";
         else if (gc < 100)
-            Out << ' ';
-        Out << gc << "\n" << value << "\n";
+            Out += ' ';
+        std::array<char, 16> buf{};
+        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), gc);
+        Out.append(buf.data(), r.ptr);
+        Out += '\n';
+        Out += value;
+        Out += '\n';
     }
 };
 

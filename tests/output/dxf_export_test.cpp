@@ -36,6 +36,12 @@ TEST(DxfCut, SpansOfASegmentOutsideAMask) {
         {"ending inside", {-100, 25}, {50, 25}, {{0, 2.0 / 3}}},
         {"slanting through a corner", {-50, -50}, {150, 150}, {{0, 0.25}, {0.5, 1}}},
     };
+    // A mask turned with an angled wall, the same line through two of its corners.
+    const std::vector<DxfPoint> diamond{{50, -50}, {100, 0}, {50, 50}, {0, 0}};
+    const Spans got = UncoveredSpans({-100, 0}, {200, 0}, diamond);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_NEAR(got[0].second, 1.0 / 3, 1e-9);
+    EXPECT_NEAR(got[1].first, 2.0 / 3, 1e-9);
     for (const auto& c : cases) {
         const Spans got = UncoveredSpans(c.A, c.B, Square);
         ASSERT_EQ(got.size(), c.Expected.size()) << c.What;
