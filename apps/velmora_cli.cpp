@@ -7,8 +7,8 @@
 //   velmora-cli [--home DIR] png IN OUT [--view V] [--size WxH]  a view as the window paints it
 //   velmora-cli [--home DIR] dxf IN OUT [--view V]                a view as a DXF drawing for CAD programs
 // A drawing that cannot be read gives one line naming the file, the line and what is wrong, and a non-zero
-// exit; OUT is then neither created nor touched. A FIFO, device or directory is refused at once. pdf, svg, png
-// and dxf never write over a drawing (.BMS), a backup (.BAK) or IN itself: they refuse and exit non-zero.
+// exit; OUT is then neither created nor touched. A FIFO, device or directory is refused at once. pdf, svg,
+// png and dxf never write over a drawing (.BMS), a backup (.BAK) or IN itself: they refuse and exit non-zero.
 #include "app/sample_drawing.h"
 #include "model/drawing_file.h"
 #include "model/file_io.h"

@@ -37,7 +37,8 @@ TFlist& SpreadFloorOf(int objects) {
     int houses = 0;
     const auto place = [&] {
         const int column = houses % 64, row = houses / 64;
-        MoveToShift(house, {0, 0}, {column * SheetWidth * UnitsPerLogical, row * SheetHeight * UnitsPerLogical});
+        MoveToShift(house, {0, 0},
+                    {column * SheetWidth * UnitsPerLogical, row * SheetHeight * UnitsPerLogical});
         floor->AppendAll(std::move(house));
         house = TFlist();
         ++houses;
@@ -79,7 +80,8 @@ DxfOptions Options() {
 // side, and (Stacked) the other output benchmarks' floor, every house piled on one sheet, where each mask
 // lies over some 1,700 lines of other houses and cuts them.
 void Export(benchmark::State& state, const TFlist& floor) {
-    const fs::path out = fs::temp_directory_path() / ("velmora-dxf-bench-" + std::to_string(::getpid()) + ".dxf");
+    const fs::path out =
+        fs::temp_directory_path() / ("velmora-dxf-bench-" + std::to_string(::getpid()) + ".dxf");
     std::string error;
     for (auto _ : state)
         if (!WriteDxfFile(out, floor, Options(), error)) state.SkipWithError(error.c_str());

@@ -150,7 +150,8 @@ void DxfCanvas::RoundRect(int left, int top, int right, int bottom, int cornerW,
     const double lo = std::min(top, bottom), hi = std::max(top, bottom);
     if (r - l <= 0 || hi - lo <= 0 || !Draws()) return;
     // One radius for both directions (the stored corner is one size), kept inside the box.
-    const double radius = std::min({std::abs(cornerW) / 2.0, std::abs(cornerH) / 2.0, (r - l) / 2, (hi - lo) / 2});
+    const double radius =
+        std::min({std::abs(cornerW) / 2.0, std::abs(cornerH) / 2.0, (r - l) / 2, (hi - lo) / 2});
     DxfPolyline outline;
     std::vector<DxfPoint> boundary;
     if (radius <= 0) {

@@ -61,10 +61,13 @@ private:
 
     bool Draws() const { return Op == RasterOp::Copy; }
     // A pen of the paper's colour only hides what lies beneath, as a mask does: it draws nothing here.
-    bool Outlines() const { return Draws() && CurrentPen.Style != PenStyle::Null && CurrentPen.Colour != Paper; }
+    bool Outlines() const {
+        return Draws() && CurrentPen.Style != PenStyle::Null && CurrentPen.Colour != Paper;
+    }
     bool Fills() const { return Draws() && !CurrentBrush.Hollow && CurrentBrush.Colour != Paper; }
     DxfStyle LineStyle() const { return {Layer, CurrentPen.Colour, CurrentPen.Style}; }
-    // A closed shape: its fill as a hatch of the boundary, its outline unless it only repeats the fill's edge.
+    // A closed shape: its fill as a hatch of the boundary, its outline unless it only repeats the fill's
+    // edge.
     void Shape(const std::vector<DxfPoint>& boundary, DxfPolyline outline);
 };
 

@@ -38,7 +38,8 @@ void Export(AppState& s, Ui& ui) {
                      name + ".dxf already exists in the EXPORT subdirectory - do you wish to replace it?"))
         return;
     const CoordShift shift = s.Shift();
-    DxfOptions o = DxfOptionsFor(s.HomePath, s.CurrentView, s.MetricFlag, s.UnitsPerLogical, shift.OX, shift.OY);
+    DxfOptions o =
+        DxfOptionsFor(s.HomePath, s.CurrentView, s.MetricFlag, s.UnitsPerLogical, shift.OX, shift.OY);
     o.WallDisplayMode = s.WallDisplayMode;
     o.BackgroundColour = s.BackgroundColour;
     o.CurrentColour = s.CurrentColour;

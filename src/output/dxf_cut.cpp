@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -31,7 +31,8 @@ bool MaskCovers(DxfPoint p, const std::vector<DxfPoint>& outline) {
     for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
         const DxfPoint a = outline[i], b = outline[j];
         if (SquaredDistanceToSegment(p, a, b) <= MaskReach * MaskReach) return true;
-        if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < (b.X - a.X) * (p.Y - a.Y) / (b.Y - a.Y) + a.X) inside = !inside;
+        if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < (b.X - a.X) * (p.Y - a.Y) / (b.Y - a.Y) + a.X)
+            inside = !inside;
     }
     return inside;
 }
@@ -153,10 +154,12 @@ private:
         std::int64_t X0, Y0, X1, Y1;
     };
     std::int64_t Column(double x) const {
-        return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor((x - Origin.MinX) / Cell)), 0, Columns - 1);
+        return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor((x - Origin.MinX) / Cell)), 0,
+                                        Columns - 1);
     }
     std::int64_t Row(double y) const {
-        return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor((y - Origin.MinY) / Cell)), 0, Rows - 1);
+        return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor((y - Origin.MinY) / Cell)), 0,
+                                        Rows - 1);
     }
     Range Cells(const Bounds& b) const { return {Column(b.MinX), Row(b.MinY), Column(b.MaxX), Row(b.MaxY)}; }
 };
@@ -174,7 +177,8 @@ std::optional<std::vector<std::pair<double, double>>> RectangleSpans(DxfPoint a,
     const double y0 = std::min({r[0].Y, r[1].Y, r[2].Y}), y1 = std::max({r[0].Y, r[1].Y, r[2].Y});
     // Across the line: clear of the rectangle and its reach, nothing is covered.
     const double across = level ? a.Y : a.X, lo = level ? y0 : x0, hi = level ? y1 : x1;
-    if (across < lo - MaskReach || across > hi + MaskReach) return std::vector<std::pair<double, double>>{{0.0, 1.0}};
+    if (across < lo - MaskReach || across > hi + MaskReach)
+        return std::vector<std::pair<double, double>>{{0.0, 1.0}};
     const double from = level ? a.X : a.Y, to = level ? b.X : b.Y;
     double t0 = ((level ? x0 : y0) - from) / (to - from), t1 = ((level ? x1 : y1) - from) / (to - from);
     if (t0 > t1) std::swap(t0, t1);
@@ -186,7 +190,8 @@ std::optional<std::vector<std::pair<double, double>>> RectangleSpans(DxfPoint a,
 
 } // namespace
 
-std::vector<std::pair<double, double>> UncoveredSpans(DxfPoint a, DxfPoint b, const std::vector<DxfPoint>& outline) {
+std::vector<std::pair<double, double>> UncoveredSpans(DxfPoint a, DxfPoint b,
+                                                      const std::vector<DxfPoint>& outline) {
     if (outline.size() < 3 || a == b) return {{0.0, 1.0}};
     if (auto spans = RectangleSpans(a, b, outline)) return *spans;
     std::vector<double> ts{0.0, 1.0};

@@ -20,7 +20,8 @@ bool MaskCovers(DxfPoint p, const std::vector<DxfPoint>& outline);
 
 // The parts of the segment a-b (as parameters from 0 at a to 1 at b, in order) that the closed outline does
 // not cover.
-std::vector<std::pair<double, double>> UncoveredSpans(DxfPoint a, DxfPoint b, const std::vector<DxfPoint>& outline);
+std::vector<std::pair<double, double>> UncoveredSpans(DxfPoint a, DxfPoint b,
+                                                      const std::vector<DxfPoint>& outline);
 
 // Cuts plan.Lines at every mask of plan.Masks, each mask cutting only the lines painted before it. A cut
 // line keeps its first uncovered part and adds the others as lines of its own; a covered line is Gone.

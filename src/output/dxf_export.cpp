@@ -57,7 +57,8 @@ DxfOptions DxfOptionsFor(const std::filesystem::path& home, int view, int metric
     o.View = view;
     o.MetricFlag = metricFlag;
     o.UnitsPerLogical = unitsPerLogical;
-    o.TextFactor = TextFactor(ReadPrintStyle(home).TextSize, ScaleRatio(metricFlag, metricFlag == 1 ? 100 : 96));
+    o.TextFactor =
+        TextFactor(ReadPrintStyle(home).TextSize, ScaleRatio(metricFlag, metricFlag == 1 ? 100 : 96));
     o.DefaultFontName = ReadScaleLineSettings(home, metricFlag).DefaultFont;
     return o;
 }
@@ -71,19 +72,20 @@ std::optional<DxfPlan> MakeDxfPlan(const TFlist& list, const DxfOptions& options
     DxfCanvas canvas(plan, options.BackgroundColour);
     bool any = false;
     for (const PaintPass pass : PassesOfView(options.View))
-        VisitPaintedObjects(list, pc, OverlayFlags{}, pass, [&](const TObj& obj, const PaintContext& with, int h) {
-            any = true;
-            if (obj.Kind == MaskKind) {
-                // The mask cuts what lies under it; where the plan outlines it (an opening in an external
-                // wall: the frame's faces across the opening) the outline stays, on the openings' layer.
-                plan.Masks.push_back(MaskOf(static_cast<const TPolyobj&>(obj), canvas.NextOrder()));
-                canvas.SetLayer(DxfLayer::Openings);
+        VisitPaintedObjects(
+            list, pc, OverlayFlags{}, pass, [&](const TObj& obj, const PaintContext& with, int h) {
+                any = true;
+                if (obj.Kind == MaskKind) {
+                    // The mask cuts what lies under it; where the plan outlines it (an opening in an external
+                    // wall: the frame's faces across the opening) the outline stays, on the openings' layer.
+                    plan.Masks.push_back(MaskOf(static_cast<const TPolyobj&>(obj), canvas.NextOrder()));
+                    canvas.SetLayer(DxfLayer::Openings);
+                    obj.Paint(canvas, with, h);
+                    return;
+                }
+                canvas.SetLayer(layers.Of(obj));
                 obj.Paint(canvas, with, h);
-                return;
-            }
-            canvas.SetLayer(layers.Of(obj));
-            obj.Paint(canvas, with, h);
-        });
+            });
     if (!any) return std::nullopt;
     CutLinesAtMasks(plan);
     return plan;
@@ -103,7 +105,8 @@ bool ExportDxf(const std::filesystem::path& home, const std::filesystem::path& i
                const std::filesystem::path& out, int view, std::string& error) {
     const auto drawing = ReadPrintDrawing(home, in, error);
     if (!drawing) return false;
-    const CoordShift shift = CoordShift::ForSheet(drawing->SheetWidth, drawing->SheetHeight, drawing->UnitsPerLogical);
+    const CoordShift shift =
+        CoordShift::ForSheet(drawing->SheetWidth, drawing->SheetHeight, drawing->UnitsPerLogical);
     const DxfOptions options =
         DxfOptionsFor(home, view, drawing->MetricFlag, drawing->UnitsPerLogical, shift.OX, shift.OY);
     return WriteDxfFile(out, drawing->Objects, options, error);

@@ -81,7 +81,8 @@ DxfLayerSorter::DxfLayerSorter(const TFlist& list, int view) {
             if (outline.size() < 3) continue;
             double x0 = outline[0].X, x1 = x0, y0 = outline[0].Y, y1 = y0;
             for (const DxfPoint p : outline)
-                x0 = std::min(x0, p.X), x1 = std::max(x1, p.X), y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+                x0 = std::min(x0, p.X), x1 = std::max(x1, p.X), y0 = std::min(y0, p.Y),
+                y1 = std::max(y1, p.Y);
             Masks.push_back(std::move(outline));
             // Small shapes: a mask meets a handful of cells.
             for (std::int64_t cx = CellOf(x0 - MaskReach); cx <= CellOf(x1 + MaskReach); ++cx)
@@ -124,7 +125,8 @@ bool DxfLayerSorter::AtMask(DxfPoint p) const {
 bool DxfLayerSorter::TouchesMask(const TObj& obj) const {
     if (Masks.empty()) return false;
     if (obj.Kind == 3) // an arc turns about the centre of its box: a door's hinge
-        return AtMask({(static_cast<double>(obj.X1) + obj.X2) / 2, (static_cast<double>(obj.Y1) + obj.Y2) / 2});
+        return AtMask(
+            {(static_cast<double>(obj.X1) + obj.X2) / 2, (static_cast<double>(obj.Y1) + obj.Y2) / 2});
     return AtMask({static_cast<double>(obj.X1), static_cast<double>(obj.Y1)}) ||
            AtMask({static_cast<double>(obj.X2), static_cast<double>(obj.Y2)});
 }

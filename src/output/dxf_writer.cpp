@@ -158,8 +158,8 @@ void WriteTables(DL_Dxf& dxf, MemoryWriter& dw, const DxfPlan& plan) {
             pattern.push_back(d * perPaperMm);
             length += std::abs(d * perPaperMm);
         }
-        dxf.writeLinetype(dw, DL_LinetypeData(t.Name, t.Description, 0, static_cast<int>(pattern.size()), length,
-                                              pattern.data()));
+        dxf.writeLinetype(dw, DL_LinetypeData(t.Name, t.Description, 0, static_cast<int>(pattern.size()),
+                                              length, pattern.data()));
     }
     dw.tableEnd();
 
@@ -223,7 +223,8 @@ void WriteHatch(DL_Dxf& dxf, MemoryWriter& dw, const DxfHatch& h, Units u) {
 void WriteText(DL_Dxf& dxf, MemoryWriter& dw, const DxfText& t, Units u) {
     const double x = u.X(t.At.X), y = u.Y(t.At.Y);
     const DL_TextData data(x, y, 0.0, x, y, 0.0, u(t.Height), 1.0, 0, static_cast<int>(t.HAlign),
-                           static_cast<int>(t.VAlign), t.Text, TextStyle, t.Rotation * std::numbers::pi / 180.0);
+                           static_cast<int>(t.VAlign), t.Text, TextStyle,
+                           t.Rotation * std::numbers::pi / 180.0);
     dxf.writeText(dw, data, AttributesOf(t.Style));
 }
 
@@ -240,14 +241,15 @@ void WriteEntities(DL_Dxf& dxf, MemoryWriter& dw, const DxfPlan& plan) {
             dxf.writeLine(dw, DL_LineData(u.X(l.A.X), u.Y(l.A.Y), 0.0, u.X(l.B.X), u.Y(l.B.Y), 0.0),
                           AttributesOf(l.Style));
     for (const DxfCircle& c : plan.Circles)
-        dxf.writeCircle(dw, DL_CircleData(u.X(c.Centre.X), u.Y(c.Centre.Y), 0.0, u(c.Radius)), AttributesOf(c.Style));
+        dxf.writeCircle(dw, DL_CircleData(u.X(c.Centre.X), u.Y(c.Centre.Y), 0.0, u(c.Radius)),
+                        AttributesOf(c.Style));
     for (const DxfArc& a : plan.Arcs)
         dxf.writeArc(dw, DL_ArcData(u.X(a.Centre.X), u.Y(a.Centre.Y), 0.0, u(a.Radius), a.Start, a.End),
                      AttributesOf(a.Style));
     for (const DxfEllipse& e : plan.Ellipses)
         dxf.writeEllipse(dw,
-                         DL_EllipseData(u.X(e.Centre.X), u.Y(e.Centre.Y), 0.0, u(e.Major.X), u(e.Major.Y), 0.0,
-                                        e.Ratio, e.Start, e.End),
+                         DL_EllipseData(u.X(e.Centre.X), u.Y(e.Centre.Y), 0.0, u(e.Major.X), u(e.Major.Y),
+                                        0.0, e.Ratio, e.Start, e.End),
                          AttributesOf(e.Style));
     for (const DxfText& t : plan.Texts)
         WriteText(dxf, dw, t, u);

@@ -132,7 +132,7 @@ void VisitFloorPlan(const PaintedObjectVisitor& visit, const TFlist& list, const
     case 11:
     case 21: // no automatic dimensions: their labels and arrows stay hidden
         Painter{visit, list, pc, pass}.Floor(pc.View, 0,
-                                                [](int k) { return k == 34 || k == 250 || k == 260; });
+                                             [](int k) { return k == 34 || k == 250 || k == 260; });
         return;
     case 2:
     case 4:
@@ -176,8 +176,8 @@ int OverlayWorkingView(int wallDisplayMode, const OverlayFlags& f, int currentVi
     return currentView;
 }
 
-void VisitPaintedObjects(const TFlist& list, const PaintContext& pc, const OverlayFlags& overlay, PaintPass pass,
-                         const PaintedObjectVisitor& visit) {
+void VisitPaintedObjects(const TFlist& list, const PaintContext& pc, const OverlayFlags& overlay,
+                         PaintPass pass, const PaintedObjectVisitor& visit) {
     const int view = pc.View;
     if (InRange(view, 1, 49)) {
         for (const auto& obj : list) {
@@ -205,9 +205,10 @@ void PaintObjects(Canvas& dc, const TFlist& list, const PaintContext& pc, const 
     dc.SetBackgroundOpaque(false);
     dc.SetBackgroundColour(pc.BackgroundColour);
     dc.SetRasterOp(RasterOp::Copy);
-    VisitPaintedObjects(list, pc, overlay, pass, [&](const TObj& obj, const PaintContext& with, int highlight) {
-        PaintUnlessClipped(obj, dc, with, highlight, box);
-    });
+    VisitPaintedObjects(list, pc, overlay, pass,
+                        [&](const TObj& obj, const PaintContext& with, int highlight) {
+                            PaintUnlessClipped(obj, dc, with, highlight, box);
+                        });
 }
 
 std::optional<Rect> DesignRoomBox(const TFlist& list, int view) {

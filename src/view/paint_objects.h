@@ -33,8 +33,8 @@ using PaintedObjectVisitor = std::function<void(const TObj& obj, const PaintCont
 // The walk every paint of a view makes: hands each object that PaintObjects would paint to visit, in the
 // same order, with the same context and highlight. Output that is no picture (an exchange file) takes the
 // plan through this walk, so it holds exactly what the plan shows.
-void VisitPaintedObjects(const TFlist& list, const PaintContext& pc, const OverlayFlags& overlay, PaintPass pass,
-                         const PaintedObjectVisitor& visit);
+void VisitPaintedObjects(const TFlist& list, const PaintContext& pc, const OverlayFlags& overlay,
+                         PaintPass pass, const PaintedObjectVisitor& visit);
 
 // The passes of a view's whole picture, in order (see PaintView); none for a view that shows nothing.
 std::vector<PaintPass> PassesOfView(int view);

@@ -141,7 +141,8 @@ void TExtwallobj::DrawHatchedMode(Canvas& dc, const PaintContext& pc, int highli
               render::Lg(Leaf1, pc), false, HatchSpacing(pc));
     if (Cavity > 2)
         HatchLeaf(dc, run, Face(Face2X1, Face2Y1, Face2X2, Face2Y2, pc),
-                  Face(Face3X1, Face3Y1, Face3X2, Face3Y2, pc), render::Lg(Leaf2, pc), false, HatchSpacing(pc));
+                  Face(Face3X1, Face3Y1, Face3X2, Face3Y2, pc), render::Lg(Leaf2, pc), false,
+                  HatchSpacing(pc));
 }
 
 // Internal walls.
@@ -161,7 +162,8 @@ void TInwallobj::DrawHatchedMode(Canvas& dc, const PaintContext& pc, int highlig
     DrawShape(dc, pc, highlight);
     dc.SetPen(HatchPen(*this, pc, highlight));
     HatchLeaf(dc, RunOf(X1, Y1, X2, Y2), Face(X1, Y1, X2, Y2, pc),
-              Face(SecondX1, SecondY1, SecondX2, SecondY2, pc), render::Lg(Thickness, pc), true, HatchSpacing(pc));
+              Face(SecondX1, SecondY1, SecondX2, SecondY2, pc), render::Lg(Thickness, pc), true,
+              HatchSpacing(pc));
 }
 
 } // namespace velmora

@@ -30,7 +30,10 @@ TEST(DxfCut, SpansOfASegmentOutsideAMask) {
     } cases[] = {
         {"across", {-100, 25}, {200, 25}, {{0, 1.0 / 3}, {2.0 / 3, 1}}},
         {"along an edge: the edge covers it", {-100, 0}, {200, 0}, {{0, 1.0 / 3}, {2.0 / 3, 1}}},
-        {"just outside an edge, under the outline's pen", {-100, 50.5}, {200, 50.5}, {{0, 1.0 / 3}, {2.0 / 3, 1}}},
+        {"just outside an edge, under the outline's pen",
+         {-100, 50.5},
+         {200, 50.5},
+         {{0, 1.0 / 3}, {2.0 / 3, 1}}},
         {"clear of the mask", {-100, 52}, {200, 52}, {{0, 1}}},
         {"wholly inside", {10, 10}, {90, 10}, {}},
         {"ending inside", {-100, 25}, {50, 25}, {{0, 2.0 / 3}}},
@@ -55,9 +58,9 @@ TEST(DxfCut, SpansOfASegmentOutsideAMask) {
 TEST(DxfCut, AMaskCutsOnlyWhatWasPaintedBeforeItAndCutsLandOnWholeUnits) {
     DxfPlan plan;
     const DxfStyle wall{DxfLayer::ExternalWalls, 0, PenStyle::Solid};
-    plan.Lines.push_back({{0, 0}, {4500, 0}, wall, 1});      // under the mask
-    plan.Lines.push_back({{0, 250}, {4500, 250}, wall, 2});  // the other face, along the mask's edge
-    plan.Lines.push_back({{1200, 0}, {1200, 250}, wall, 9}); // a jamb painted after the mask stays
+    plan.Lines.push_back({{0, 0}, {4500, 0}, wall, 1});        // under the mask
+    plan.Lines.push_back({{0, 250}, {4500, 250}, wall, 2});    // the other face, along the mask's edge
+    plan.Lines.push_back({{1200, 0}, {1200, 250}, wall, 9});   // a jamb painted after the mask stays
     plan.Lines.push_back({{1300, 100}, {1500, 100}, wall, 3}); // wholly covered
     plan.Masks.push_back({{{1000, 0}, {1900, 0}, {1900, 250}, {1000, 250}}, 5});
     CutLinesAtMasks(plan);
@@ -66,7 +69,7 @@ TEST(DxfCut, AMaskCutsOnlyWhatWasPaintedBeforeItAndCutsLandOnWholeUnits) {
     for (const DxfLine& l : plan.Lines)
         if (!l.Gone) kept.emplace_back(l.A, l.B);
     const std::vector<std::pair<DxfPoint, DxfPoint>> expected{
-        {{0, 0}, {1000, 0}},       {{0, 250}, {1000, 250}},    {{1200, 0}, {1200, 250}},
+        {{0, 0}, {1000, 0}},    {{0, 250}, {1000, 250}},    {{1200, 0}, {1200, 250}},
         {{1900, 0}, {4500, 0}}, {{1900, 250}, {4500, 250}},
     };
     ASSERT_EQ(kept.size(), expected.size());
@@ -98,16 +101,16 @@ protected:
         in->Thickness = 100;
         List.Append(std::move(in));
         // The window: outlined in black, its glass and label with the opening number.
-        List.Append(std::make_unique<TPolyobj>(2000, ViewGround, 1, Opening,
-                                               std::vector<Point>{{2000, 5000}, {3800, 5000}, {3800, 4730}, {2000, 4730}},
-                                               White, 0));
+        List.Append(std::make_unique<TPolyobj>(
+            2000, ViewGround, 1, Opening,
+            std::vector<Point>{{2000, 5000}, {3800, 5000}, {3800, 4730}, {2000, 4730}}, White, 0));
         List.Append(std::make_unique<TLineobj>(11, ViewGround, 1, Opening, 2000, 4865, 3800, 4865, 0));
-        List.Append(std::make_unique<TTextobj>(35, ViewGround, 1, Opening, 2900, 5075, "1800 w x 1200 h", "Arial",
-                                               6, 0, 6, 400, 0));
+        List.Append(std::make_unique<TTextobj>(35, ViewGround, 1, Opening, 2900, 5075, "1800 w x 1200 h",
+                                               "Arial", 6, 0, 6, 400, 0));
         // The door in the internal wall: a mask in the background colour reaching past both faces.
-        List.Append(std::make_unique<TPolyobj>(2000, ViewGround, 2, Door,
-                                               std::vector<Point>{{1500, 3025}, {2300, 3025}, {2300, 2875}, {1500, 2875}},
-                                               White, White));
+        List.Append(std::make_unique<TPolyobj>(
+            2000, ViewGround, 2, Door,
+            std::vector<Point>{{1500, 3025}, {2300, 3025}, {2300, 2875}, {1500, 2875}}, White, White));
         List.Append(std::make_unique<TLineobj>(1, ViewGround, 2, Door, 1500, 3000, 1500, 2900, 0));
         List.Append(std::make_unique<TLineobj>(11, ViewGround, 2, Door, 1500, 3000, 1500, 3800, 0));
         List.Append(std::make_unique<TArcobj>(ViewGround, 700, 3800, 2300, 2200, 2300, 3000, 1500, 3800, 0));
@@ -117,11 +120,12 @@ protected:
                                                std::vector<Point>{{6000, 1000}, {7000, 1000}, {7000, 1600}},
                                                Rgb(0, 0, 255), 0));
         List.Append(std::make_unique<TLineobj>(11, ViewGround, Fixture, 0, 6100, 1100, 6600, 1100, 0));
-        auto dim = std::make_unique<TDimensobj>(261, ViewGround, 1000, 500, 1200, 500, 5500, 500, 5300, 500, 900, 0);
+        auto dim =
+            std::make_unique<TDimensobj>(261, ViewGround, 1000, 500, 1200, 500, 5500, 500, 5300, 500, 900, 0);
         dim->Aux = Dimension;
         List.Append(std::move(dim));
-        List.Append(std::make_unique<TTextobj>(35, ViewGround, Dimension, Dimension, 3250, 500, "4500", "Arial",
-                                               8, 0, 6, 400, 0));
+        List.Append(std::make_unique<TTextobj>(35, ViewGround, Dimension, Dimension, 3250, 500, "4500",
+                                               "Arial", 8, 0, 6, 400, 0));
         // Records that paint nothing, and a room on the layout.
         List.Append(std::make_unique<TInfoobj>(32000, ViewGround, 0));
         auto room = std::make_unique<TRoomobj>();
@@ -166,7 +170,8 @@ TEST_F(DxfPlanTest, WallLinesStopAtTheOpeningsWithTheirStoredCoordinates) {
     for (const DxfLine* l : LinesOn(plan, DxfLayer::InternalWalls))
         in.emplace_back(std::min(l->A.X, l->B.X), std::max(l->A.X, l->B.X));
     std::sort(in.begin(), in.end());
-    EXPECT_EQ(in, (std::vector<std::pair<double, double>>{{1000, 1500}, {1000, 1500}, {2300, 4000}, {2300, 4000}}));
+    EXPECT_EQ(
+        in, (std::vector<std::pair<double, double>>{{1000, 1500}, {1000, 1500}, {2300, 4000}, {2300, 4000}}));
 }
 
 TEST_F(DxfPlanTest, MasksLeaveOnlyTheOutlineThePlanDraws) {
@@ -189,10 +194,9 @@ TEST_F(DxfPlanTest, EachObjectGoesOnTheLayerOfWhatItIs) {
     for (const auto& obj : List)
         if (obj->View == ViewGround && obj->Kind < 29500) got.push_back(sorter.Of(*obj));
     const std::vector<DxfLayer> expected{
-        DxfLayer::ExternalWalls, DxfLayer::InternalWalls, DxfLayer::Openings,
-        DxfLayer::Openings,      DxfLayer::Texts,         DxfLayer::Openings,
-        DxfLayer::Openings,      DxfLayer::Openings,      DxfLayer::Openings,
-        DxfLayer::Drafting,      DxfLayer::Fixtures,      DxfLayer::Fixtures,
+        DxfLayer::ExternalWalls, DxfLayer::InternalWalls, DxfLayer::Openings, DxfLayer::Openings,
+        DxfLayer::Texts,         DxfLayer::Openings,      DxfLayer::Openings, DxfLayer::Openings,
+        DxfLayer::Openings,      DxfLayer::Drafting,      DxfLayer::Fixtures, DxfLayer::Fixtures,
         DxfLayer::Dimensions,    DxfLayer::Dimensions,
     };
     EXPECT_EQ(got, expected);
@@ -205,8 +209,8 @@ TEST_F(DxfPlanTest, EachObjectGoesOnTheLayerOfWhatItIs) {
 }
 
 TEST_F(DxfPlanTest, TextsCarryThePrintedHeightRotationAndAnchor) {
-    auto title = std::make_unique<TTextobj>(37, ViewGround, 0, 0, 3000, -500, "GROUND FLOOR PLAN", "Arial", 10,
-                                            2700, 6, 700, Rgb(0, 128, 0));
+    auto title = std::make_unique<TTextobj>(37, ViewGround, 0, 0, 3000, -500, "GROUND FLOOR PLAN", "Arial",
+                                            10, 2700, 6, 700, Rgb(0, 128, 0));
     List.Append(std::move(title));
     const DxfPlan plan = Plan();
     const auto it = std::find_if(plan.Texts.begin(), plan.Texts.end(),

@@ -269,11 +269,11 @@ TEST_F(CliPlans, NeverWritesOverADrawingItsBackupOrItsInput) {
         const char* In;
         const char* Out;
     } cases[] = {
-        {"pdf", "House.BMS", "House.BMS"},        {"svg", "House.BMS", "House.BAK"},
-        {"png", "House.BMS", "other.bms"},        {"pdf", "House.BMS", "link.pdf"},
-        {"pdf", "plain.txt", "plain.txt"},        {"png", "second-name.dat", "House.BMS"},
-        {"svg", "House.BMS", "second-name.dat"},  {"dxf", "House.BMS", "House.BMS"},
-        {"dxf", "House.BMS", "House.BAK"},        {"dxf", "second-name.dat", "House.BMS"},
+        {"pdf", "House.BMS", "House.BMS"},       {"svg", "House.BMS", "House.BAK"},
+        {"png", "House.BMS", "other.bms"},       {"pdf", "House.BMS", "link.pdf"},
+        {"pdf", "plain.txt", "plain.txt"},       {"png", "second-name.dat", "House.BMS"},
+        {"svg", "House.BMS", "second-name.dat"}, {"dxf", "House.BMS", "House.BMS"},
+        {"dxf", "House.BMS", "House.BAK"},       {"dxf", "second-name.dat", "House.BMS"},
         {"dxf", "House.BMS", "link.pdf"},
     };
     for (const auto& c : cases) {
