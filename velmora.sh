@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libpng-dev zlib1g-dev fonts-dejavu-core xvfb xauth xdotool qt6-svg-dev poppler-utils)
+          libpng-dev zlib1g-dev fonts-dejavu-core xvfb xauth xdotool qt6-svg-dev poppler-utils
+          libdxflib-dev python3-ezdxf)
 
 # The fuzz targets: Debian 12's clang with its libFuzzer and sanitizer run-times.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -5,13 +5,15 @@
 //   velmora-cli [--home DIR] pdf IN OUT [--view V] [--scale S]   a view printed at S : 1 as a PDF
 //   velmora-cli [--home DIR] svg IN OUT [--view V] [--scale S]   the same as an SVG in millimetres
 //   velmora-cli [--home DIR] png IN OUT [--view V] [--size WxH]  a view as the window paints it
+//   velmora-cli [--home DIR] dxf IN OUT [--view V]                a view as a DXF drawing for CAD programs
 // A drawing that cannot be read gives one line naming the file, the line and what is wrong, and a non-zero
-// exit; OUT is then neither created nor touched. A FIFO, device or directory is refused at once. pdf, svg and
-// png never write over a drawing (.BMS), a backup (.BAK) or IN itself: they refuse and exit non-zero.
+// exit; OUT is then neither created nor touched. A FIFO, device or directory is refused at once. pdf, svg,
+// png and dxf never write over a drawing (.BMS), a backup (.BAK) or IN itself: they refuse and exit non-zero.
 #include "app/sample_drawing.h"
 #include "model/drawing_file.h"
 #include "model/file_io.h"
 #include "model/output_target.h"
+#include "output/dxf_export.h"
 #include "state/drawing_store.h"
 #include "state/home_folder.h"
 
@@ -43,7 +45,8 @@ int Usage() {
                  "       velmora-cli [--home DIR] roundtrip IN OUT\n"
                  "       velmora-cli make-sample OUT\n"
                  "       velmora-cli [--home DIR] pdf|svg IN OUT [--view V] [--scale S]\n"
-                 "       velmora-cli [--home DIR] png IN OUT [--view V] [--size WxH]\n";
+                 "       velmora-cli [--home DIR] png IN OUT [--view V] [--size WxH]\n"
+                 "       velmora-cli [--home DIR] dxf IN OUT [--view V]\n";
     return ExitUsage;
 }
 
@@ -163,13 +166,38 @@ int MakeSample(const fs::path& out) {
     return 0;
 }
 
-#ifdef VELMORA_CLI_PICTURES
 std::optional<int> WholeNumber(std::string_view s) {
     int v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
     return v;
 }
+
+// dxf: IN OUT [--view V].
+int Dxf(const fs::path& home, const std::vector<std::string>& args) {
+    int view = ViewGround;
+    if (args.size() == 5 && args[3] == "--view") {
+        const auto v = WholeNumber(args[4]);
+        if (!v) return Usage();
+        view = *v;
+    } else if (args.size() != 3) {
+        return Usage();
+    }
+    const fs::path in = args[1], out = args[2];
+    // Refused before anything is read or made: the export would take the place of a drawing.
+    if (const auto refusal = OutputTargetRefusal(out, {in})) {
+        std::cerr << *refusal << "\n";
+        return ExitDamaged;
+    }
+    std::string error;
+    if (!ExportDxf(home, in, out, view, error)) {
+        std::cerr << in.string() << ": " << error << "\n";
+        return ExitDamaged;
+    }
+    return 0;
+}
+
+#ifdef VELMORA_CLI_PICTURES
 
 // pdf, svg and png: IN OUT, then the options in any order.
 int Plan(const fs::path& home, const std::vector<std::string>& args) {
@@ -242,6 +270,7 @@ int main(int argc, char** argv) {
     if (args[0] == "info" && args.size() == 2) return Info(state, args[1]);
     if (args[0] == "roundtrip" && args.size() == 3) return Roundtrip(state, args[1], args[2]);
     if (args[0] == "make-sample" && args.size() == 2) return MakeSample(args[1]);
+    if (args[0] == "dxf" && args.size() >= 3) return Dxf(state.HomePath, args);
 #ifdef VELMORA_CLI_PICTURES
     if ((args[0] == "pdf" || args[0] == "svg" || args[0] == "png") && args.size() >= 3)
         return Plan(state.HomePath, args);

@@ -33,6 +33,7 @@ Menu FileMenu() {
                 Separator(),
                 Item("SaveasBitMap1", "Save as BitMap...", "CmBmpExecute", Built),
                 Item("SaveasPNGfile1", "Save as PNG file", "CmPngExecute", Built),
+                Item("ExportDXF1", "Export DXF...", "CmDxfExecute", Built),
                 Separator(),
                 Item("FilePrintItem", "Print...", "CmPrintExecute", Built),
                 Item("PrintCalibrator1", "Print Calibrator", "CmPrintcalExecute", Built),

@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "app/view_commands.h"
+#include "output/dxf_command.h"
 #include "output/print_commands.h"
 #include "output/save_screen.h"
 #include "window/drawing_window.h"
@@ -23,6 +24,7 @@ void GroundFloorAfterPrint(Program& p) {
 void RegisterOutputCommands(Program& p, CommandRegistry& commands) {
     commands.Add("CmBmpExecute", [&p] { CmBmpExecute(p.State(), p.GetUi()); });
     commands.Add("CmPngExecute", [&p] { CmPngExecute(p.State(), p.GetUi()); });
+    commands.Add("CmDxfExecute", [&p] { CmDxfExecute(p.State(), p.GetUi()); });
     commands.Add("CmPrintExecute", [&p] {
         CmPrintExecute(p.State(), p.GetUi());
         GroundFloorAfterPrint(p);

@@ -128,9 +128,9 @@ void TArrowobj::DrawShape(Canvas& dc, const PaintContext& pc, int) const {
 namespace {
 
 // An arrowhead (two wings 20 along the axis, 5 across) and a cross tick (20 each side) at one end of a
-// dimension line. wing is the unit step along the axis toward which the wings open.
-void DimensionEnd(Canvas& dc, Point p, bool horizontalAxis, int wing) {
-    constexpr int Along = 20, Across = 5, Tick = 20;
+// dimension line, in logical units. wing is the unit step along the axis toward which the wings open.
+void DimensionEnd(Canvas& dc, Point p, bool horizontalAxis, int wing, const PaintContext& pc) {
+    const int Along = render::Fixed(20, pc), Across = render::Fixed(5, pc), Tick = render::Fixed(20, pc);
     if (horizontalAxis) {
         Stroke(dc, p, {p.X + wing * Along, p.Y + Across});
         Stroke(dc, p, {p.X + wing * Along, p.Y - Across});
@@ -167,9 +167,9 @@ void TDimensobj::DrawShape(Canvas& dc, const PaintContext& pc, int) const {
     }
     const Point p1 = LgPoint(X1, Y1, pc), p3 = LgPoint(X3, Y3, pc);
     Stroke(dc, p1, LgPoint(X2, Y2, pc));
-    DimensionEnd(dc, p1, horizontal, firstWing);
+    DimensionEnd(dc, p1, horizontal, firstWing, pc);
     Stroke(dc, p3, LgPoint(X4, Y4, pc));
-    DimensionEnd(dc, p3, horizontal, -firstWing);
+    DimensionEnd(dc, p3, horizontal, -firstWing, pc);
 }
 
 } // namespace velmora

@@ -22,6 +22,10 @@ struct PaintContext {
     int TextScale = 0;        // 0 = DefaultZoom; printing sets its own factor
     bool Printing = false;    // output to a device that is not the screen
     bool PrintFlipAngles = false; // printing for a printer that turns text the other way: angles mirrored
+    // Output that keeps the stored coordinates (an exchange file): world units reach the canvas unchanged,
+    // and the fixed sizes of the pictures (dimension ticks, letters, hatch spacing) grow from logical to
+    // world units with them, so the canvas sees the plan as drawn in world units.
+    bool WorldCoordinates = false;
 };
 
 } // namespace velmora

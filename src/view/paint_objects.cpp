@@ -60,18 +60,17 @@ void PaintUnlessClipped(const TObj& obj, Canvas& dc, const PaintContext& pc, int
 }
 
 struct Painter {
-    Canvas& Dc;
+    const PaintedObjectVisitor& Visit;
     const TFlist& List;
     const PaintContext& Pc;
     PaintPass Pass;
-    const LogicalBounds* Clip = nullptr;
 
-    // Paints the objects of one view that the filter lets through.
+    // Hands on the objects of one view that the filter lets through.
     void Floor(int view, int highlight, const KindFilter& leaveOut) const {
         for (const auto& obj : List) {
             if (obj->View != view || obj->Kind >= FirstUnpaintedKind) continue;
             if (!InPass(obj->Kind, Pass) || leaveOut(obj->Kind)) continue;
-            PaintUnlessClipped(*obj, Dc, Pc, highlight, Clip);
+            Visit(*obj, Pc, highlight);
         }
     }
 };
@@ -120,20 +119,20 @@ void PaintOutlineOverlay(const Painter& p, const OverlayFlags& f, int working) {
     ForEachChosenFloor(f, working, [&](int view, int h) { p.Floor(view, h, leaveOut(view, h)); });
 }
 
-void PaintFloorPlan(Canvas& dc, const TFlist& list, const PaintContext& pc, const OverlayFlags& overlay,
-                    PaintPass pass, const LogicalBounds* clip) {
+void VisitFloorPlan(const PaintedObjectVisitor& visit, const TFlist& list, const PaintContext& pc,
+                    const OverlayFlags& overlay, PaintPass pass) {
     const int mode = pc.WallDisplayMode;
     switch (mode) {
     case 0:
     case 10:
     case 20:
-        Painter{dc, list, pc, pass, clip}.Floor(pc.View, 0, Nothing);
+        Painter{visit, list, pc, pass}.Floor(pc.View, 0, Nothing);
         return;
     case 1:
     case 11:
     case 21: // no automatic dimensions: their labels and arrows stay hidden
-        Painter{dc, list, pc, pass, clip}.Floor(pc.View, 0,
-                                                [](int k) { return k == 34 || k == 250 || k == 260; });
+        Painter{visit, list, pc, pass}.Floor(pc.View, 0,
+                                             [](int k) { return k == 34 || k == 250 || k == 260; });
         return;
     case 2:
     case 4:
@@ -144,7 +143,7 @@ void PaintFloorPlan(Canvas& dc, const TFlist& list, const PaintContext& pc, cons
         // The working floor is local to this paint: the view being shown does not change.
         PaintContext working = pc;
         working.View = OverlayWorkingView(mode, overlay, pc.View);
-        PaintOverlay(Painter{dc, list, working, pass, clip}, overlay, working.View, mode == 2 || mode == 12);
+        PaintOverlay(Painter{visit, list, working, pass}, overlay, working.View, mode == 2 || mode == 12);
         return;
     }
     case 3:
@@ -152,7 +151,7 @@ void PaintFloorPlan(Canvas& dc, const TFlist& list, const PaintContext& pc, cons
     case 23: {
         PaintContext working = pc;
         working.View = OverlayWorkingView(mode, overlay, pc.View);
-        PaintOutlineOverlay(Painter{dc, list, working, pass, clip}, overlay, working.View);
+        PaintOutlineOverlay(Painter{visit, list, working, pass}, overlay, working.View);
         return;
     }
     default:
@@ -177,25 +176,39 @@ int OverlayWorkingView(int wallDisplayMode, const OverlayFlags& f, int currentVi
     return currentView;
 }
 
+void VisitPaintedObjects(const TFlist& list, const PaintContext& pc, const OverlayFlags& overlay,
+                         PaintPass pass, const PaintedObjectVisitor& visit) {
+    const int view = pc.View;
+    if (InRange(view, 1, 49)) {
+        for (const auto& obj : list) {
+            if (obj->Kind >= FirstUnpaintedKind || !ShownOnLayout(obj->View, view)) continue;
+            if (InPass(obj->Kind, pass)) visit(*obj, pc, 0);
+        }
+    } else if (InRange(view, 120, 189)) {
+        VisitFloorPlan(visit, list, pc, overlay, pass);
+    } else {
+        const int h = view == ViewSite ? 0 : 1;
+        for (const auto& obj : list)
+            if (obj->View == view && InPass(obj->Kind, pass)) visit(*obj, pc, h);
+    }
+}
+
+std::vector<PaintPass> PassesOfView(int view) {
+    if (InRange(view, 101, 199)) return {PaintPass::Fills, PaintPass::LineWork};
+    if (InRange(view, 6, 49)) return {PaintPass::All};
+    return {};
+}
+
 void PaintObjects(Canvas& dc, const TFlist& list, const PaintContext& pc, const OverlayFlags& overlay,
                   PaintPass pass, const std::optional<LogicalBounds>& clip) {
     const LogicalBounds* box = clip ? &*clip : nullptr;
     dc.SetBackgroundOpaque(false);
     dc.SetBackgroundColour(pc.BackgroundColour);
     dc.SetRasterOp(RasterOp::Copy);
-    const int view = pc.View;
-    if (InRange(view, 1, 49)) {
-        for (const auto& obj : list) {
-            if (obj->Kind >= FirstUnpaintedKind || !ShownOnLayout(obj->View, view)) continue;
-            if (InPass(obj->Kind, pass)) PaintUnlessClipped(*obj, dc, pc, 0, box);
-        }
-    } else if (InRange(view, 120, 189)) {
-        PaintFloorPlan(dc, list, pc, overlay, pass, box);
-    } else {
-        const int h = view == ViewSite ? 0 : 1;
-        for (const auto& obj : list)
-            if (obj->View == view && InPass(obj->Kind, pass)) PaintUnlessClipped(*obj, dc, pc, h, box);
-    }
+    VisitPaintedObjects(list, pc, overlay, pass,
+                        [&](const TObj& obj, const PaintContext& with, int highlight) {
+                            PaintUnlessClipped(obj, dc, with, highlight, box);
+                        });
 }
 
 std::optional<Rect> DesignRoomBox(const TFlist& list, int view) {
@@ -219,12 +232,8 @@ std::optional<Rect> DesignRoomBox(const TFlist& list, int view) {
 
 void PaintView(Canvas& dc, const TFlist& list, const PaintContext& pc, const OverlayFlags& overlay,
                const std::optional<LogicalBounds>& clip) {
-    if (InRange(pc.View, 101, 199)) {
-        PaintObjects(dc, list, pc, overlay, PaintPass::Fills, clip);
-        PaintObjects(dc, list, pc, overlay, PaintPass::LineWork, clip);
-    } else if (InRange(pc.View, 6, 49)) {
-        PaintObjects(dc, list, pc, overlay, PaintPass::All, clip);
-    }
+    for (const PaintPass pass : PassesOfView(pc.View))
+        PaintObjects(dc, list, pc, overlay, pass, clip);
 }
 
 } // namespace velmora

@@ -10,7 +10,9 @@
 #include "view/paint_context.h"
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -23,6 +25,19 @@ bool IsFillPassKind(int kind);
 // The floor the overlay display modes treat as the working floor: in modes 2, 12, 22 (and 3 for the outline
 // overlay) the highest floor chosen, else the view being painted.
 int OverlayWorkingView(int wallDisplayMode, const OverlayFlags& flags, int currentView);
+
+// One object of a paint, with the context (its view may be an overlay's working floor) and the highlight it
+// is painted with.
+using PaintedObjectVisitor = std::function<void(const TObj& obj, const PaintContext& pc, int highlight)>;
+
+// The walk every paint of a view makes: hands each object that PaintObjects would paint to visit, in the
+// same order, with the same context and highlight. Output that is no picture (an exchange file) takes the
+// plan through this walk, so it holds exactly what the plan shows.
+void VisitPaintedObjects(const TFlist& list, const PaintContext& pc, const OverlayFlags& overlay,
+                         PaintPass pass, const PaintedObjectVisitor& visit);
+
+// The passes of a view's whole picture, in order (see PaintView); none for a view that shows nothing.
+std::vector<PaintPass> PassesOfView(int view);
 
 // Paints the objects of the list chosen for the view pc.View (the display mode pc.WallDisplayMode decides
 // the variant and the overlays), restricted to one pass. The canvas already carries the view mapping. With

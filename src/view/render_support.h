@@ -15,9 +15,16 @@
 
 namespace velmora::render {
 
-// World units to logical units: integer division, truncating toward zero.
+// World units to logical units: integer division, truncating toward zero; unchanged for output in world
+// coordinates.
 inline int Lg(std::int32_t world, const PaintContext& pc) {
+    if (pc.WorldCoordinates) return world;
     return world / (pc.UnitsPerLogical > 0 ? pc.UnitsPerLogical : 1);
+}
+
+// A size the pictures fix in logical units (a tick, a letter's height), in the units the canvas takes.
+inline int Fixed(int logical, const PaintContext& pc) {
+    return pc.WorldCoordinates ? logical * (pc.UnitsPerLogical > 0 ? pc.UnitsPerLogical : 1) : logical;
 }
 inline Point LgPoint(std::int32_t x, std::int32_t y, const PaintContext& pc) {
     return {Lg(x, pc), Lg(y, pc)};

@@ -66,7 +66,7 @@ void TTextobj::DrawShape(Canvas& dc, const PaintContext& pc, int) const {
     if (pc.View == ViewSite && !pc.Printing) height *= 3;
     Font font;
     font.FaceName = FontName();
-    font.Height = height;
+    font.Height = render::Fixed(height, pc);
     font.Escapement = TextEscapement(Angle, pc);
     font.Weight = TextWeight(Weight, pc);
     font.Italic = pc.ItalicFlag;
@@ -85,12 +85,12 @@ void TRoomobj::DrawShape(Canvas& dc, const PaintContext& pc, int) const {
     const bool marking = pc.View >= 45 && pc.View <= 49;
     dc.SetBrush(Brush{false, marking ? pc.BackgroundColour : RoomFill});
     // One pixel more, so the outline also covers the rectangle's last row and column.
-    const int e = static_cast<int>(pc.ZoomFactor);
+    const int e = render::Fixed(static_cast<int>(pc.ZoomFactor), pc);
     dc.Rectangle(Lg(X1, pc), Lg(Y1, pc), Lg(X2, pc) + e, Lg(Y2, pc) - e);
 
     Font font;
     font.FaceName = pc.DefaultFontName;
-    font.Height = TextSize * pc.UnitsPerLogical;
+    font.Height = render::Fixed(TextSize * pc.UnitsPerLogical, pc);
     font.Weight = 700;
     font.Italic = pc.ItalicFlag;
     dc.SetFont(font);

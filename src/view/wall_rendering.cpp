@@ -32,7 +32,6 @@ void DrawFace(Canvas& dc, const FaceLine& f) {
 // previous one; a leaf of length L takes (L - 2t) div 140 + 1 pairs, so the hatch stops short of the far end.
 constexpr int PairGap = 15;
 constexpr int PairStep = 125;
-constexpr int PairRoom = PairStep + PairGap;
 
 enum class Run { Horizontal, Vertical, Angled };
 
@@ -42,8 +41,17 @@ Run RunOf(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     return Run::Angled;
 }
 
-int PairCount(int length, int t) {
-    return length - 2 * t < 0 ? 0 : (length - 2 * t) / PairRoom + 1;
+// The hatch spacing in the canvas's units (logical, or world for output in world coordinates).
+struct HatchSpacing {
+    int Gap = PairGap;
+    int Step = PairStep;
+    explicit HatchSpacing(const PaintContext& pc)
+        : Gap(render::Fixed(PairGap, pc)), Step(render::Fixed(PairStep, pc)) {}
+    int Room() const { return Step + Gap; }
+};
+
+int PairCount(int length, int t, const HatchSpacing& s) {
+    return length - 2 * t < 0 ? 0 : (length - 2 * t) / s.Room() + 1;
 }
 
 // y of the line through f at x (f not vertical).
@@ -54,25 +62,26 @@ int YAt(const FaceLine& f, int x) {
 
 // Hatches one leaf lying between face a and face b, t logical units thick. fromSmallerX starts a horizontal
 // run at its left end instead of at a's start point.
-void HatchLeaf(Canvas& dc, Run run, const FaceLine& a, const FaceLine& b, int t, bool fromSmallerX) {
+void HatchLeaf(Canvas& dc, Run run, const FaceLine& a, const FaceLine& b, int t, bool fromSmallerX,
+               const HatchSpacing& s) {
     switch (run) {
     case Run::Horizontal: {
         const int x0 = fromSmallerX ? std::min(a.A.X, a.B.X) : a.A.X;
         const int dir = fromSmallerX || a.B.X >= a.A.X ? 1 : -1;
-        const int pairs = PairCount(std::abs(a.B.X - a.A.X), t);
+        const int pairs = PairCount(std::abs(a.B.X - a.A.X), t, s);
         for (int k = 0; k < pairs; ++k)
-            for (int gap : {0, PairGap}) {
-                const int x = x0 + dir * (t + PairStep * k + gap);
+            for (int gap : {0, s.Gap}) {
+                const int x = x0 + dir * (t + s.Step * k + gap);
                 Stroke(dc, {x, a.A.Y}, {x + dir * t, b.A.Y});
             }
         break;
     }
     case Run::Vertical: {
         const int top = std::max(a.A.Y, a.B.Y);
-        const int pairs = PairCount(std::abs(a.B.Y - a.A.Y), t);
+        const int pairs = PairCount(std::abs(a.B.Y - a.A.Y), t, s);
         for (int k = 0; k < pairs; ++k)
-            for (int gap : {0, PairGap}) {
-                const int y = top - (t + PairStep * k + gap);
+            for (int gap : {0, s.Gap}) {
+                const int y = top - (t + s.Step * k + gap);
                 Stroke(dc, {a.A.X, y}, {b.A.X, y - t});
             }
         break;
@@ -82,7 +91,7 @@ void HatchLeaf(Canvas& dc, Run run, const FaceLine& a, const FaceLine& b, int t,
         // wall's angle), which is the distance between the two faces at that x.
         if (a.A.X == a.B.X || b.A.X == b.B.X) return;
         const int lo = std::min(a.A.X, a.B.X), hi = std::max(a.A.X, a.B.X);
-        for (int x = lo + PairStep; x < hi; x += PairStep)
+        for (int x = lo + s.Step; x < hi; x += s.Step)
             Stroke(dc, {x, YAt(a, x)}, {x, YAt(b, x)});
         break;
     }
@@ -129,10 +138,11 @@ void TExtwallobj::DrawHatchedMode(Canvas& dc, const PaintContext& pc, int highli
     dc.SetPen(HatchPen(*this, pc, highlight));
     const Run run = RunOf(X1, Y1, X2, Y2);
     HatchLeaf(dc, run, Face(X1, Y1, X2, Y2, pc), Face(Face1X1, Face1Y1, Face1X2, Face1Y2, pc),
-              render::Lg(Leaf1, pc), false);
+              render::Lg(Leaf1, pc), false, HatchSpacing(pc));
     if (Cavity > 2)
         HatchLeaf(dc, run, Face(Face2X1, Face2Y1, Face2X2, Face2Y2, pc),
-                  Face(Face3X1, Face3Y1, Face3X2, Face3Y2, pc), render::Lg(Leaf2, pc), false);
+                  Face(Face3X1, Face3Y1, Face3X2, Face3Y2, pc), render::Lg(Leaf2, pc), false,
+                  HatchSpacing(pc));
 }
 
 // Internal walls.
@@ -152,7 +162,8 @@ void TInwallobj::DrawHatchedMode(Canvas& dc, const PaintContext& pc, int highlig
     DrawShape(dc, pc, highlight);
     dc.SetPen(HatchPen(*this, pc, highlight));
     HatchLeaf(dc, RunOf(X1, Y1, X2, Y2), Face(X1, Y1, X2, Y2, pc),
-              Face(SecondX1, SecondY1, SecondX2, SecondY2, pc), render::Lg(Thickness, pc), true);
+              Face(SecondX1, SecondY1, SecondX2, SecondY2, pc), render::Lg(Thickness, pc), true,
+              HatchSpacing(pc));
 }
 
 } // namespace velmora

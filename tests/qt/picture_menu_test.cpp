@@ -1,5 +1,5 @@
-// "Save as PNG file" and "Save as BitMap..." chosen from the File menu of the real frame, the name typed
-// into the dialog and OK clicked with real key and mouse events.
+// "Save as PNG file", "Save as BitMap..." and "Export DXF..." chosen from the File menu of the real frame,
+// the name typed into the dialog and OK clicked with real key and mouse events.
 #include "app/program.h"
 #include "qt/drawing_widget.h"
 #include "qt/main_form.h"
@@ -96,6 +96,19 @@ TEST_F(PictureMenu, BitmapFromTheFileMenu) {
     const QImage saved(QString::fromStdString((Home.Path / "EXPORT" / "Bitmap.BMP").string()));
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), Form.DrawingWindow()->Backing().GetImage().size());
+}
+
+TEST_F(PictureMenu, DxfOfTheViewFromTheFileMenu) {
+    EXPECT_EQ(Form.Action("CmDxfExecute")->text(), "Export DXF...");
+    ChooseFromMenu("CmDxfExecute", "For The Builder");
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_EQ(Messages[0], "DXF file 'For The Builder.dxf' saved in EXPORT subdirectory");
+    const std::string dxf = test::ReadFile(Home.Path / "EXPORT" / "For The Builder.dxf");
+    // The sample house on screen: DXF 2000 in millimetres, its walls on their layer.
+    EXPECT_NE(dxf.find("AC1015"), std::string::npos);
+    EXPECT_NE(dxf.find("$INSUNITS\n 70\n4\n"), std::string::npos);
+    EXPECT_NE(dxf.find("\nEXTERNAL_WALLS\n"), std::string::npos);
+    EXPECT_EQ(dxf.substr(dxf.size() - 4), "EOF\n");
 }
 
 } // namespace

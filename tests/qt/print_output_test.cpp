@@ -269,10 +269,12 @@ TEST_F(CliPlans, NeverWritesOverADrawingItsBackupOrItsInput) {
         const char* In;
         const char* Out;
     } cases[] = {
-        {"pdf", "House.BMS", "House.BMS"},        {"svg", "House.BMS", "House.BAK"},
-        {"png", "House.BMS", "other.bms"},        {"pdf", "House.BMS", "link.pdf"},
-        {"pdf", "plain.txt", "plain.txt"},        {"png", "second-name.dat", "House.BMS"},
-        {"svg", "House.BMS", "second-name.dat"},
+        {"pdf", "House.BMS", "House.BMS"},       {"svg", "House.BMS", "House.BAK"},
+        {"png", "House.BMS", "other.bms"},       {"pdf", "House.BMS", "link.pdf"},
+        {"pdf", "plain.txt", "plain.txt"},       {"png", "second-name.dat", "House.BMS"},
+        {"svg", "House.BMS", "second-name.dat"}, {"dxf", "House.BMS", "House.BMS"},
+        {"dxf", "House.BMS", "House.BAK"},       {"dxf", "second-name.dat", "House.BMS"},
+        {"dxf", "House.BMS", "link.pdf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Format) + " " + c.In + " " + c.Out);
@@ -299,6 +301,13 @@ TEST_F(CliPlans, RefusesBadRequests) {
     EXPECT_NE(Cli("pdf '/no/such.BMS' " + Out("x.pdf")), 0);
     EXPECT_FALSE(fs::exists(Dir.Path / "x.pdf") || fs::exists(Dir.Path / "x.png") ||
                  fs::exists(Dir.Path / "x.svg"));
+    // DXF: an empty floor, a damaged drawing and a bad view name write nothing; an existing OUT is kept.
+    EXPECT_NE(Cli("dxf " + In() + " " + Out("x.dxf") + " --view 122"), 0);
+    EXPECT_NE(Cli("dxf " + In() + " " + Out("x.dxf") + " --view ground"), 0);
+    test::WriteFile(Dir.Path / "kept.dxf", "before");
+    EXPECT_NE(Cli("dxf '" + test::Fixture("damaged.BMS").string() + "' " + Out("kept.dxf")), 0);
+    EXPECT_FALSE(fs::exists(Dir.Path / "x.dxf"));
+    EXPECT_EQ(test::ReadFile(Dir.Path / "kept.dxf"), "before");
 }
 
 } // namespace
