@@ -400,8 +400,10 @@ std::pair<Point, Point> BoxHolding(const Scene& scene, int mode, std::size_t wan
     const Point mid{ClientWidth / 2, ClientHeight / 2};
     int half = 4;
     for (; half < ClientHeight / 2; half += 4) {
-        const Point a = WorldOf(scene, {mid.X - half, mid.Y + half}), b = WorldOf(scene, {mid.X + half, mid.Y - half});
-        if (ObjectsInBox(scene.S.DrawingObjects, ViewGround, mode, {a.X, a.Y, b.X, b.Y}).size() >= wanted) break;
+        const Point a = WorldOf(scene, {mid.X - half, mid.Y + half}),
+                    b = WorldOf(scene, {mid.X + half, mid.Y - half});
+        if (ObjectsInBox(scene.S.DrawingObjects, ViewGround, mode, {a.X, a.Y, b.X, b.Y}).size() >= wanted)
+            break;
     }
     return {{mid.X - half, mid.Y - half}, {mid.X + half, mid.Y + half}};
 }
@@ -442,7 +444,8 @@ void BoxSelectAndMove(benchmark::State& state) {
         const auto t3 = Clock::now();
         state.PauseTiming();
         phases[0] += Millis(t0, t1), phases[1] += Millis(t1, t2), phases[2] += Millis(t2, t3);
-        if (auto* tool = dynamic_cast<TMoveobjtool*>(scene.S.CurrentTool.get())) selected = tool->Selection().size();
+        if (auto* tool = dynamic_cast<TMoveobjtool*>(scene.S.CurrentTool.get()))
+            selected = tool->Selection().size();
         ReturnToPickTool(scene.S, scene.Ui);
         scene.S.DrawingObjects.Clear();
         for (const auto& obj : keep)

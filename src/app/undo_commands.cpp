@@ -1,11 +1,11 @@
 #include "app/undo_commands.h"
 
+#include "editing/move_tool.h"
 #include "model/units.h"
 #include "state/drawing_store.h"
 #include "state/keep_changes.h"
 #include "state/undo_store.h"
 #include "tools/drawing_tool.h"
-#include "editing/move_tool.h"
 #include "tools/tool_install.h"
 #include "view/view_mapping.h"
 #include "window/drawing_window.h"

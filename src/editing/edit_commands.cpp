@@ -37,8 +37,9 @@ void CmMoveExecute(AppState& s, Ui& ui, ToolWindow* window) {
     s.LastCommand = 230;
     MarkChanged(s);
     ui.SetPanel(2, " Move");
-    ui.SetPanel(0, "DRAG Left Button completely over item - then use Left Button(MOVE) or Right Button(ROTATE) "
-                   "press ENTER to lock");
+    ui.SetPanel(0,
+                "DRAG Left Button completely over item - then use Left Button(MOVE) or Right Button(ROTATE) "
+                "press ENTER to lock");
     InstallMoveFamily(s, ui, *window, 14);
 }
 
@@ -46,8 +47,9 @@ void CmCopyExecute(AppState& s, Ui& ui, ToolWindow* window) {
     if (s.DrawingReady != 2 || !window) return;
     s.LastCommand = 230;
     InstallMoveFamily(s, ui, *window, 15);
-    ui.SetPanel(0, "GUIDE: press LEFT Button outside area to COPY and DRAG completely over objects  - use PASTE "
-                   "to insert the copy");
+    ui.SetPanel(0,
+                "GUIDE: press LEFT Button outside area to COPY and DRAG completely over objects  - use PASTE "
+                "to insert the copy");
 }
 
 void CmPasteExecute(AppState& s, Ui& ui, ToolWindow* window) {
@@ -72,8 +74,7 @@ void CmPasteExecute(AppState& s, Ui& ui, ToolWindow* window) {
 }
 
 void CmEraseExecute(AppState& s, Ui& ui, ToolWindow* window) {
-    if (s.DrawingReady != 2 || !OnPlanOrSite(s) || s.DrawingObjects.ObjectCount() <= FloorRecordCount)
-        return;
+    if (s.DrawingReady != 2 || !OnPlanOrSite(s) || s.DrawingObjects.ObjectCount() <= FloorRecordCount) return;
     if (!window) return;
     s.LastCommand = 230;
     MarkChanged(s);

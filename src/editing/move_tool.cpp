@@ -19,10 +19,10 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* RectTurnRefused = "RECT and RNDRECT Objs only rotate in 90, 180 and 270 degree increments";
+constexpr const char* RectTurnRefused =
+    "RECT and RNDRECT Objs only rotate in 90, 180 and 270 degree increments";
 constexpr const char* QuarterTurnRefused =
     "circles, ellipses, arcs, rooms and dimensions only rotate in 90, 180 and 270 degree increments";
-
 
 // Where an object leaves ink, in world units: what must be repainted where it was and where it goes.
 void TakeObject(WorldBounds& b, const TObj& o, const PaintContext& pc) {
@@ -290,7 +290,8 @@ bool TMoveobjtool::EraseSelected() {
     RecordUndo(S, U);
     // Marked by address, not in a field: every field of an object may hold a real value.
     std::sort(doomed.begin(), doomed.end());
-    list.RemoveFrom(0, [&doomed](const TObj& o) { return std::binary_search(doomed.begin(), doomed.end(), &o); });
+    list.RemoveFrom(
+        0, [&doomed](const TObj& o) { return std::binary_search(doomed.begin(), doomed.end(), &o); });
     SaveWork();
     return true;
 }

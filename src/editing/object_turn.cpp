@@ -122,8 +122,7 @@ void TurnArc(TArcobj& a, const Turn& t) {
 void TurnLine(TLineobj& l, const Turn& t) {
     TurnEnds(l, t);
     // Whole turns above the bearing carry a mark of the line's own: it is kept.
-    if (l.LineAttrA >= 0)
-        l.LineAttrA = l.LineAttrA / 3600 * 3600 + TurnedBearing(l, l.LineAttrA % 3600, t);
+    if (l.LineAttrA >= 0) l.LineAttrA = l.LineAttrA / 3600 * 3600 + TurnedBearing(l, l.LineAttrA % 3600, t);
 }
 
 } // namespace

@@ -29,8 +29,9 @@ bool Refused(Ui& ui, const TMoveobjtool& tool, int degrees) {
 
 void RotateByPrompt(AppState& s, Ui& ui, TMoveobjtool& tool) {
     if (!tool.HasSelection()) return;
-    ui.SetPanel(0, "GUIDE: Input degrees, then if needed, use + - keys to finetune rotation, arrow keys to move "
-                   ". press Enter to Lock");
+    ui.SetPanel(0,
+                "GUIDE: Input degrees, then if needed, use + - keys to finetune rotation, arrow keys to move "
+                ". press Enter to Lock");
     const Point cursor = ui.CursorPos();
     const auto typed = ui.InputBox("ROTATE", "clockwise", "90");
     if (!typed) return; // cancelled: no turn

@@ -17,7 +17,8 @@ struct SelectionEntry {
 };
 
 // Writes both files, each atomically. False, with error set, when either could not be written.
-bool WriteSelectionFiles(const AppState& state, const std::vector<int>& indices, Point ref, std::string& error);
+bool WriteSelectionFiles(const AppState& state, const std::vector<int>& indices, Point ref,
+                         std::string& error);
 // The selection written last, as many entries as TEMP.CFG counts; an index outside 0 .. objectCount - 1 ends
 // the list there (it names no object of this list). Empty when either file is missing or damaged.
 std::vector<SelectionEntry> ReadSelectionFiles(const AppState& state, int objectCount);

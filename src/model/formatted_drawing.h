@@ -25,8 +25,8 @@ public:
     const ListImage& Image() const { return Imaged; }
 
 private:
-    bool FormatMiddle(const TFlist& list, const ListDifference& d, CoordShift shift, MarkedRun<std::string>& out,
-                      std::string& error) const;
+    bool FormatMiddle(const TFlist& list, const ListDifference& d, CoordShift shift,
+                      MarkedRun<std::string>& out, std::string& error) const;
     MarkedRun<std::string> Records; // the header line comes before the first record
     ListImage Imaged;
 };

@@ -1,9 +1,9 @@
 // The move tool through the drawing window: what a box selects, moving by a click and by arrows, turning by
 // the prompt and by keypad + and -, locking, and the selections that must not survive (stale selections).
-#include "editing/copy_erase_tools.h"
-#include "editing/move_tool.h"
-#include "editing/edit_commands.h"
 #include "app/undo_commands.h"
+#include "editing/copy_erase_tools.h"
+#include "editing/edit_commands.h"
+#include "editing/move_tool.h"
 #include "editing/selection_files.h"
 #include "model/drawing_file.h"
 #include "state/drawing_store.h"
@@ -80,15 +80,15 @@ TEST(MoveSelection, SelectsWhatLiesCompletelyInsideTheBox) {
         SCOPED_TRACE(corner);
         EditFixture f;
         const int inside = f.AddLine(2000, 2000, 3000, 2000);
-        f.AddLine(2000, 2500, 5000, 2500);         // runs out of the box
-        f.AddLine(1000, 3000, 3000, 3000);         // starts on the box's edge
+        f.AddLine(2000, 2500, 5000, 2500);                // runs out of the box
+        f.AddLine(1000, 3000, 3000, 3000);                // starts on the box's edge
         f.AddExtwall(ViewGround, 2100, 2200, 2900, 2200); // the plan's walls stay
         auto in = std::make_unique<TInwallobj>();
         in->X1 = 2100, in->Y1 = 2300, in->X2 = 2900, in->Y2 = 2300;
         in->SecondX1 = 2100, in->SecondY1 = 2400, in->SecondX2 = 2900, in->SecondY2 = 2400;
         f.Add(std::move(in));
-        const int text = f.Add(std::make_unique<TTextobj>(4, ViewGround, 0, 0, 2500, 2700, "Hall", "Arial", 10,
-                                                          0, 1, 400, 0));
+        const int text = f.Add(
+            std::make_unique<TTextobj>(4, ViewGround, 0, 0, 2500, 2700, "Hall", "Arial", 10, 0, 1, 400, 0));
         f.AddLine(2000, 2100, 3000, 2100);
         f.S.DrawingObjects.At(f.S.DrawingObjects.ObjectCount() - 1)->View = ViewFirst; // another floor
         f.Start();
@@ -139,7 +139,8 @@ TEST(MoveSelection, ArrowsNudgeByOneStepFromWhereTheSelectionIs) {
     f.Key(Key::Right);
     f.Key(Key::Up);
     EXPECT_EQ(Ends(f.At(line)), (Point{2050, 2025}));
-    EXPECT_EQ(f.Ui.CursorPos(), (Point{EditFixture::Pixel(500, 500).X + 10, EditFixture::Pixel(500, 500).Y - 5}));
+    EXPECT_EQ(f.Ui.CursorPos(),
+              (Point{EditFixture::Pixel(500, 500).X + 10, EditFixture::Pixel(500, 500).Y - 5}));
     EXPECT_EQ(Ends(*f.Saved().At(line)), (Point{2050, 2025}));
 }
 
@@ -189,8 +190,9 @@ TEST(MoveRotation, ThePromptRefusesWhatItCannotTurn) {
         {"-90", false, ""},
         {nullptr, false, ""},
         {"45", true, "RECT and RNDRECT Objs only rotate in 90, 180 and 270 degree increments"},
-        {"45", false, "circles, ellipses, arcs, rooms and dimensions only rotate in 90, 180 and 270 degree "
-                      "increments"},
+        {"45", false,
+         "circles, ellipses, arcs, rooms and dimensions only rotate in 90, 180 and 270 degree "
+         "increments"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed ? c.Typed : "cancel");
