@@ -472,11 +472,16 @@ void EraseByBox(benchmark::State& state) {
     for (const auto& obj : scene.S.DrawingObjects)
         keep.Append(obj->Clone());
     std::size_t erased = 0;
+    double phases[2] = {0, 0};
     for (auto _ : state) {
+        const auto t0 = Clock::now();
         CmEraseExecute(scene.S, scene.Ui, scene.Window.get());
         DragBox(scene, box);
+        const auto t1 = Clock::now();
         scene.Ui.Idle();
+        const auto t2 = Clock::now();
         state.PauseTiming();
+        phases[0] += Millis(t0, t1), phases[1] += Millis(t1, t2);
         erased = static_cast<std::size_t>(keep.ObjectCount() - scene.S.DrawingObjects.ObjectCount());
         scene.S.DrawingObjects.Clear();
         for (const auto& obj : keep)
@@ -486,6 +491,9 @@ void EraseByBox(benchmark::State& state) {
     }
     state.counters["erased"] = static_cast<double>(erased);
     state.counters["objects"] = static_cast<double>(state.range(0));
+    const double n = static_cast<double>(state.iterations());
+    state.counters["erase_ms"] = phases[0] / n;   // the box, the undo snapshot, the removal and the save
+    state.counters["repaint_ms"] = phases[1] / n; // everything the erased objects covered
 }
 
 BENCHMARK(RubberBandMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
