@@ -11,8 +11,7 @@ struct Texportdxf {
     static constexpr const char* Caption = "Export DXF";
     static constexpr const char* Name = "export as";
     static constexpr const char* Note = "( 30 letters max - no file extension - saved in EXPORT )";
-    static constexpr const char* HelpPage = "file.htm";
-    static constexpr int MaxName = 30;
+    static constexpr int MaxName = 30; // as the picture exports' names
     static DialogDescription Make(const std::string& drawingName);
 };
 

@@ -2,18 +2,23 @@
 
 namespace velmora {
 
-DialogDescription Tsavescreen::Make(const std::string& drawingName) {
+DialogDescription ExportNameDialog(const char* caption, const char* label, const char* note,
+                                   const std::string& drawingName) {
     DialogDescription d;
-    d.Caption = Caption;
-    d.HelpPage = HelpPage;
-    DialogField name = MakeField(Name, FieldKind::Text, drawingName.substr(0, MaxName));
-    name.MaxLength = MaxName;
+    d.Caption = caption;
+    d.HelpPage = Tsavescreen::HelpPage;
+    DialogField name = MakeField(label, FieldKind::Text, drawingName.substr(0, Tsavescreen::MaxName));
+    name.MaxLength = Tsavescreen::MaxName;
     d.Fields.push_back(name);
-    d.Fields.push_back(StaticText(Note));
+    d.Fields.push_back(StaticText(note));
     d.Buttons.push_back(MakeButton("OK"));
     d.Buttons.push_back(MakeButton("Cancel", true, true));
     d.Buttons.push_back(MakeButton("Help", false));
     return d;
+}
+
+DialogDescription Tsavescreen::Make(const std::string& drawingName) {
+    return ExportNameDialog(Caption, Name, Note, drawingName);
 }
 
 } // namespace velmora

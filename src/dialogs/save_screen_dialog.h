@@ -16,4 +16,9 @@ struct Tsavescreen {
     static DialogDescription Make(const std::string& drawingName);
 };
 
+// A dialog that asks the name of an exported file: the name box (at most 30 letters, first the drawing's
+// name), a note under it, and O K, Cancel and Help. The picture and the DXF exports share it.
+DialogDescription ExportNameDialog(const char* caption, const char* label, const char* note,
+                                   const std::string& drawingName);
+
 } // namespace velmora
