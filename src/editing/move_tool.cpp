@@ -251,7 +251,7 @@ void TMoveobjtool::KeyStep(Canvas& dc, Size, const KeyEvent& key, Point& cursor,
         return;
     }
     default:
-        SaveWork(); // Enter locks the selection where it is
+        // Enter locks the selection where it is: every move and turn was written when it was made.
         return;
     }
 }

@@ -54,7 +54,7 @@ public:
     void LeftUp(Canvas& dc, Size client, int px, int py) override;
     // Turns the selection by Angle degrees clockwise (set by the window's prompt).
     void RightDown(Canvas& dc, Size client, int px, int py) override;
-    // Arrows nudge, keypad + and - turn by 5 degrees, Enter locks; every key writes the drawing.
+    // Arrows nudge and keypad + and - turn by 5 degrees, each written at once; Enter locks.
     void KeyStep(Canvas& dc, Size client, const KeyEvent& key, Point& cursor, int amount) override;
 
     // Selects objects first .. end of the list without a box (paste, library items: reference corner (0, 0);
